@@ -1,0 +1,37 @@
+# The sources under the given folders. A file named *_posix.cpp or *_windows.cpp belongs to that
+# system alone.
+function(zumiro_sources result)
+    set(patterns "")
+    foreach(folder ${ARGN})
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+        list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+    endif()
+    set(${result} ${sources} ${ZUMIRO_EMPTY_SOURCE} PARENT_SCOPE)
+endfunction()
+
+# A static library of the given folders. Only one marked WIDGETS can see Qt Widgets.
+function(zumiro_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "" "FOLDERS;LINKS")
+    zumiro_sources(sources ${arg_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Network ${arg_LINKS})
+    if(arg_WIDGETS)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+        target_precompile_headers(${name} REUSE_FROM pch_widgets)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    else()
+        target_precompile_headers(${name} REUSE_FROM pch_plain)
+    endif()
+endfunction()
+
+# A subsystem is two libraries: <name> with its rules, store and documents, and <name>_ui.
+function(zumiro_subsystem name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "AFTER" "")
+    zumiro_library(${name} FOLDERS ${name}/rules ${name}/store ${name}/documents LINKS ${arg_AFTER})
+    zumiro_library(${name}_ui WIDGETS FOLDERS ${name}/ui LINKS ${name} ${arg_AFTER}_ui)
+endfunction()

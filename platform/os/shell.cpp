@@ -1,0 +1,30 @@
+#include "platform/os/shell.h"
+
+#include "platform/base/error.h"
+#include "platform/os/file.h"
+#include "platform/os/shell_internal.h"
+
+#include <QDir>
+
+namespace zumiro::os {
+namespace {
+
+DocumentOpener replacement;
+
+} // namespace
+
+void openDocument(const QString& path)
+{
+    const QFileInfo document(actualPath(path));
+    if (document.exists() && replacement)
+        replacement(document.absoluteFilePath());
+    else if (!document.exists() || !openInShell(document.absoluteFilePath()))
+        throw Error(QString("Documentul %1 nu poate fi deschis!").arg(QDir::toNativeSeparators(path)));
+}
+
+void setDocumentOpener(DocumentOpener opener)
+{
+    replacement = std::move(opener);
+}
+
+} // namespace zumiro::os

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace zumiro::os {
+
+bool openInShell(const QString& absolutePath);
+
+} // namespace zumiro::os
