@@ -1,0 +1,15 @@
+# Compiles every file of templates/ into the target, as the resources ":/templates/<name>".
+function(zumiro_carry_templates target)
+    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/templates/*)
+    set(entries "")
+    foreach(file ${files})
+        cmake_path(GET file FILENAME name)
+        string(APPEND entries "<file alias=\"${name}\">${file}</file>\n")
+    endforeach()
+    set(list ${PROJECT_BINARY_DIR}/templates.qrc)
+    file(CONFIGURE OUTPUT ${list} CONTENT "<RCC><qresource prefix=\"/templates\">\n${entries}</qresource></RCC>\n")
+    # Every build of Qt reads zlib; the static one for Windows has no zstd.
+    qt_add_resources(source ${list} OPTIONS --compress-algo zlib)
+    set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
