@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace zumiro {
+
+/// Where a running program keeps things. No path ends in a separator.
+struct Folders {
+    /// The folder of the program file.
+    QString CaleProgram;
+    /// This computer's own data folder.
+    QString CaleLocala;
+    /// The data folder in use: CaleLocala, or the one shared over the network.
+    QString CaleDate;
+    /// Deleted when the program ends.
+    QString CaleTemp;
+
+    static Folders local(const QString& programFolder)
+    {
+        return {programFolder, programFolder + "/Data", programFolder + "/Data", programFolder + "/Temp"};
+    }
+
+    bool networkMode() const { return CaleDate != CaleLocala; }
+};
+
+} // namespace zumiro

@@ -1,0 +1,213 @@
+#include "platform/dbase/field.h"
+
+#include "platform/base/error.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace zumiro::dbase {
+namespace {
+
+constexpr int dateLength = 8;
+constexpr std::uint32_t signBit32 = 1U << 31;
+constexpr std::uint64_t signBit64 = 1ULL << 63;
+
+[[noreturn]] void unreadable(const Field& field)
+{
+    throw Error(QString("Tabela %1 contine o valoare care nu poate fi citita in coloana %2!")
+                    .arg(field.table, field.name));
+}
+
+[[noreturn]] void doesNotFit(const Field& field, const Value& value)
+{
+    throw Error(QString("Valoarea %1 nu incape in coloana %2 a tabelei %3!")
+                    .arg(toText(value), field.name, field.table));
+}
+
+/// dBase 7 keeps binary numbers big-endian and with bits flipped so that they sort as bytes.
+/// All zeros is a blank.
+std::optional<Fixed> readBinary(const Field& field, const char* bytes)
+{
+    if (field.type != 'O') {
+        const auto bits = qFromBigEndian<std::uint32_t>(bytes);
+        return bits == 0 ? 0 : static_cast<std::int32_t>(bits ^ signBit32);
+    }
+    const auto bits = qFromBigEndian<std::uint64_t>(bytes);
+    if (bits == 0)
+        return 0;
+    return Fixed::fromDouble(std::bit_cast<double>((bits & signBit64) != 0 ? bits ^ signBit64 : ~bits));
+}
+
+void writeBinary(const Field& field, char* bytes, Fixed number)
+{
+    if (field.type == 'O') {
+        const auto bits = std::bit_cast<std::uint64_t>(number.toDouble());
+        qToBigEndian(number < 0 ? ~bits : bits ^ signBit64, bytes);
+        return;
+    }
+    const std::int64_t whole = number.rounded().whole();
+    if (std::abs(whole) >= signBit32)
+        doesNotFit(field, number);
+    qToBigEndian(static_cast<std::uint32_t>(whole) ^ signBit32, bytes);
+}
+
+void writeDecimal(const Field& field, char* bytes, Fixed number)
+{
+    const int kept = std::min(field.decimals, 4);
+    const Fixed rounded = number.rounded(kept);
+
+    std::string text = std::to_string(rounded.abs().whole());
+    const int wholeDigits = text == "0" ? 0 : int(text.size());
+    if (rounded < 0)
+        text.insert(text.begin(), '-');
+    if (field.decimals > 0) {
+        text += '.' + std::to_string(Fixed::scale + rounded.abs().raw() % Fixed::scale).substr(1, kept);
+        text.append(field.decimals - kept, '0');
+    }
+    if (int(text.size()) > field.length || (field.digits > 0 && wholeDigits + field.decimals > field.digits))
+        doesNotFit(field, number);
+    std::ranges::copy(text, std::fill_n(bytes, field.length - text.size(), ' '));
+}
+
+void writeDate(const Field& field, char* bytes, QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        doesNotFit(field, date);
+    int digits = year * 10'000 + month * 100 + day;
+    for (int i = dateLength - 1; i >= 0; --i, digits /= 10)
+        bytes[i] = char('0' + digits % 10);
+}
+
+/// Milliseconds in a big-endian double, 1 January of the year 1 being day 1.
+QDate readTimestamp(const Field& field, const char* bytes)
+{
+    const double days = std::bit_cast<double>(qFromBigEndian<std::uint64_t>(bytes) & ~signBit64) / 86'400'000;
+    if (!(days < 4'000'000))
+        unreadable(field);
+    return days < 1 ? QDate() : QDate(1, 1, 1).addDays(qint64(days) - 1);
+}
+
+bool isBinary(char type)
+{
+    return type == 'I' || type == '+' || type == 'O';
+}
+
+} // namespace
+
+Field Field::text(const QString& name, int length)
+{
+    return {.name = name, .type = 'C', .length = length};
+}
+
+Field Field::number(const QString& name, int digits, int decimals)
+{
+    const int length = digits + (decimals > 0 ? 2 : 1);
+    return {.name = name, .type = 'N', .length = length, .decimals = decimals, .digits = digits};
+}
+
+Field Field::date(const QString& name)
+{
+    return {.name = name, .type = 'D', .length = dateLength};
+}
+
+bool Field::isNumber() const
+{
+    return type == 'N' || type == 'F' || isBinary(type);
+}
+
+bool Field::isKey() const
+{
+    return isNumber() && type != 'O' && decimals == 0 &&
+           (name.startsWith(u"ID", Qt::CaseInsensitive) || name.compare(u"NR", Qt::CaseInsensitive) == 0);
+}
+
+std::string_view Field::bytes(const char* record) const
+{
+    const char* start = record + offset;
+    int size = length;
+    while (size >= 8 && std::memcmp(start + size - 8, "        ", 8) == 0)
+        size -= 8;
+    while (size > 0 && (start[size - 1] == ' ' || start[size - 1] == '\0'))
+        --size;
+    return {start, std::size_t(size)};
+}
+
+QString Field::readText(const char* record) const
+{
+    if (type == 'C' || type == 'L')
+        return codePage->decode(bytes(record));
+    if (!isNumber() && !isDate())
+        unreadable(*this); // a memo or a picture, which lies in another file
+    return !isBinary(type) && bytes(record).empty() ? QString() : toText(read(record));
+}
+
+Fixed Field::readNumber(const char* record) const
+{
+    std::optional<Fixed> number;
+    if (isBinary(type))
+        number = readBinary(*this, record + offset);
+    else if (const std::string_view text = bytes(record); text.empty())
+        number = 0;
+    else if (isNumber() || type == 'C')
+        number = Fixed::parse(text);
+    if (!number)
+        unreadable(*this);
+    return *number;
+}
+
+QDate Field::readDate(const char* record) const
+{
+    if (type == '@')
+        return readTimestamp(*this, record + offset);
+    const std::string_view text = bytes(record);
+    if (text.empty() || text == "00000000")
+        return {};
+    int digits = 0;
+    const char* end = std::from_chars(text.data(), text.data() + text.size(), digits).ptr;
+    const QDate date(digits / 10'000, digits / 100 % 100, digits % 100);
+    if (type != 'D' || end != text.data() + dateLength || !date.isValid())
+        unreadable(*this);
+    return date;
+}
+
+Value Field::read(const char* record) const
+{
+    if (isNumber())
+        return readNumber(record);
+    if (isDate())
+        return readDate(record);
+    return readText(record);
+}
+
+void Field::write(char* record, const Value& value) const
+{
+    char* const start = record + offset;
+    const auto* number = std::get_if<Fixed>(&value);
+    const auto* day = std::get_if<QDate>(&value);
+
+    if (type == 'C' || type == 'L') {
+        const QString text = toText(value);
+        if (number && text.size() > length)
+            doesNotFit(*this, value);
+        for (int i = 0; i < length; ++i)
+            start[i] = i < text.size() ? codePage->encode(text[i]) : ' ';
+    } else if (std::holds_alternative<std::monostate>(value) || (day && !day->isValid())) {
+        std::fill_n(start, length, isBinary(type) || type == '@' ? '\0' : ' ');
+    } else if (number && isBinary(type)) {
+        writeBinary(*this, start, *number);
+    } else if (number && isNumber()) {
+        writeDecimal(*this, start, *number);
+    } else if (day && type == 'D') {
+        writeDate(*this, start, *day);
+    } else {
+        doesNotFit(*this, value);
+    }
+}
+
+} // namespace zumiro::dbase

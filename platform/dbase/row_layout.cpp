@@ -1,0 +1,117 @@
+#include "platform/dbase/row_layout.h"
+
+#include "platform/dbase/table.h"
+
+#include <algorithm>
+
+namespace zumiro::dbase {
+namespace {
+
+template <class T>
+T& memberAt(void* row, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<T*>(static_cast<char*>(row) + offset);
+}
+
+template <class T>
+const T& memberAt(const void* row, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<const T*>(static_cast<const char*>(row) + offset);
+}
+
+bool isAsciiOf(const QString& text, std::string_view bytes)
+{
+    return std::ranges::equal(QStringView(text), bytes, [](QChar character, char byte) {
+        return uchar(byte) < 128 && character.unicode() == uchar(byte);
+    });
+}
+
+} // namespace
+
+RowLayout::RowLayout(QString table, const Columns& columns, const void* sample) : table_(std::move(table))
+{
+    for (const auto& [field, member] : columns) {
+        const char* address = std::visit([](auto* to) { return reinterpret_cast<const char*>(to); }, member);
+        slots_.push_back({field, Kind(member.index()), address - static_cast<const char*>(sample)});
+    }
+}
+
+std::vector<Field> RowLayout::fields() const
+{
+    std::vector<Field> fields;
+    for (const Slot& slot : slots_)
+        fields.push_back(slot.field);
+    return fields;
+}
+
+RowCodec::RowCodec(const RowLayout& layout, const Table& table, const QStringList& only)
+{
+    const std::vector<Field>& stored = table.fields();
+    bindings_.reserve(layout.slots_.size());
+    for (std::size_t i = 0; i < layout.slots_.size(); ++i) {
+        const auto& [field, kind, offset] = layout.slots_[i];
+        if (!only.isEmpty() && !only.contains(field.name))
+            continue;
+        const bool inPlace = i < stored.size() && stored[i].name == field.name;
+        bindings_.push_back({inPlace ? &stored[i] : &table.field(field.name), kind, offset});
+    }
+    if (!only.isEmpty() && qsizetype(bindings_.size()) != only.size())
+        throw std::logic_error("not all columns of the row: " + only.join(' ').toStdString());
+}
+
+QString RowCodec::readShared(const Field& field, const char* record)
+{
+    if (field.type != 'C')
+        return field.readText(record);
+    const std::string_view bytes = field.bytes(record);
+    if (bytes.empty())
+        return {};
+    const std::size_t hash = bytes.size() * 37 + uchar(bytes.front()) * 5 +
+                             uchar(bytes[bytes.size() * 2 / 3]) * 11 + uchar(bytes.back());
+    QString& recent = recentTexts_[hash % recentTexts_.size()];
+    if (!isAsciiOf(recent, bytes))
+        recent = field.codePage->decode(bytes);
+    return recent;
+}
+
+void RowCodec::read(const char* record, void* row)
+{
+    using enum RowLayout::Kind;
+    for (const auto& [field, kind, offset] : bindings_) {
+        switch (kind) {
+        case Text: memberAt<QString>(row, offset) = readShared(*field, record); break;
+        case Number: memberAt<Fixed>(row, offset) = field->readNumber(record); break;
+        case Int64: memberAt<std::int64_t>(row, offset) = field->readNumber(record).whole(); break;
+        case Int: memberAt<int>(row, offset) = int(field->readNumber(record).whole()); break;
+        case Date: memberAt<QDate>(row, offset) = field->readDate(record); break;
+        }
+    }
+}
+
+Value RowCodec::valueOf(const Binding& binding, const void* row)
+{
+    using enum RowLayout::Kind;
+    switch (binding.kind) {
+    case Text: return memberAt<QString>(row, binding.offset);
+    case Number: return memberAt<Fixed>(row, binding.offset);
+    case Int64: return Fixed(memberAt<std::int64_t>(row, binding.offset));
+    case Int: return Fixed(memberAt<int>(row, binding.offset));
+    case Date: return memberAt<QDate>(row, binding.offset);
+    }
+    return {};
+}
+
+bool RowCodec::write(const void* row, char* record, const void* before) const
+{
+    bool written = false;
+    for (const Binding& binding : bindings_) {
+        const Value value = valueOf(binding, row);
+        if (!before || value != valueOf(binding, before)) {
+            binding.field->write(record, value);
+            written = true;
+        }
+    }
+    return written;
+}
+
+} // namespace zumiro::dbase

@@ -1,0 +1,228 @@
+#include "platform/dbase/transaction.h"
+
+#include "platform/base/error.h"
+
+#include <QDir>
+
+namespace zumiro::dbase {
+
+using Lock = os::File::Lock;
+
+Transaction::Transaction(Database& db, Lock kind) : db_(db)
+{
+    if (db.inTransaction_)
+        throw std::logic_error("a transaction is already open");
+
+    if (db.owner_ == Database::Owner::Us)
+        lock(kind);
+    else if (kind == Lock::Exclusive)
+        throw std::logic_error("another program's folder is only read");
+
+    // Another program keeps no stamps, so nothing about its tables is known to have lasted.
+    if (!journal_ || std::exchange(db.epoch_, journal_->epoch()) != journal_->epoch())
+        db.indexes_.clear();
+    db.inTransaction_ = true;
+}
+
+Transaction::~Transaction()
+{
+    finish();
+}
+
+void Transaction::lock(Lock kind)
+{
+    const QString control = folder() + '/' + Database::controlFolder;
+    if (!db_.hasControlFolder_) {
+        if (!os::exists(folder()))
+            throw Error(QString("Directorul %1 nu este accesibil!").arg(QDir::toNativeSeparators(folder())));
+        os::makeFolder(control);
+        db_.hasControlFolder_ = true;
+    }
+
+    lock_.emplace(control + "/lock", kind, db_.patience_);
+    journal_.emplace(folder(), control + "/journal");
+    if (!journal_->isLive())
+        return;
+    if (kind == Lock::Exclusive)
+        journal_->rollBack();
+    else
+        lock(Lock::Exclusive); // a reader that has to mend the folder keeps it to itself this once
+}
+
+void Transaction::finish()
+{
+    if (std::exchange(finished_, true))
+        return;
+    files_.clear();
+    journal_.reset();
+    lock_.reset();
+    db_.inTransaction_ = false;
+}
+
+Transaction::OpenFile& Transaction::open(const QString& name)
+{
+    if (finished_)
+        throw std::logic_error("the transaction has ended");
+    const auto [file, isNew] = files_.try_emplace(name.toLower());
+    if (isNew && !isPlainFileName(name)) {
+        files_.erase(file);
+        throw Error(QString("Numele de fisier %1 nu este permis!").arg(name));
+    }
+    if (isNew)
+        file->second.name = name;
+    return file->second;
+}
+
+Table& Transaction::table(const QString& name)
+{
+    OpenFile& file = open(name);
+    if (file.table)
+        return *file.table;
+    if (!file.change)
+        file.table = std::make_unique<Table>(name, folder() + '/' + name, indexesOf(name));
+    else if (!file.change->source.isEmpty())
+        file.table = std::make_unique<Table>(name, file.change->source, file.indexesOfCopy);
+    else
+        throw std::logic_error("the table was removed or overwritten in this transaction");
+    return *file.table;
+}
+
+std::int64_t Transaction::largest(const Table& table, const QString& column)
+{
+    const Field& field = table.field(column);
+    Fixed most = 0;
+    for (auto cursor = table.scan(); cursor.next();)
+        most = std::max(most, field.readNumber(cursor.record()));
+    return most.whole();
+}
+
+bool Transaction::exists(const QString& name)
+{
+    const OpenFile& file = open(name);
+    return file.table || file.iniEdited ||
+           (file.change ? !file.change->remove : os::exists(folder() + '/' + name));
+}
+
+std::optional<QByteArray> Transaction::readFile(const QString& name)
+{
+    const OpenFile& file = open(name);
+    if (file.iniEdited)
+        return file.ini->bytes();
+    if (!exists(name))
+        return std::nullopt;
+    if (!file.change)
+        return os::readFile(folder() + '/' + name);
+    return file.change->source.isEmpty() ? file.change->patches.front().bytes
+                                         : os::readFile(file.change->source);
+}
+
+const IniFile& Transaction::ini(const QString& name)
+{
+    OpenFile& file = open(name);
+    if (!file.ini)
+        file.ini = IniFile(name, readFile(name).value_or(QByteArray()));
+    return *file.ini;
+}
+
+void WriteTransaction::commit()
+{
+    if (!journal_)
+        throw std::logic_error("the transaction has ended");
+
+    std::vector<FileChange> changes;
+    for (auto& [key, file] : files_) {
+        if (file.iniEdited)
+            writeFile(file.name, file.ini->bytes());
+        if (file.table && file.table->isChanged())
+            file.table->describeChanges(file.change ? *file.change
+                                                    : file.change.emplace(FileChange{.name = file.name}));
+        if (file.change)
+            changes.push_back(std::move(*file.change));
+    }
+    if (!changes.empty())
+        journal_->commit(changes);
+
+    for (auto& [key, file] : files_) {
+        if (file.table)
+            file.table->markCommitted();
+    }
+    finish();
+}
+
+void WriteTransaction::append(const RowLayout& layout, const void* rows, std::size_t count,
+                              std::size_t rowSize)
+{
+    Table& target = table(layout.table());
+    const RowCodec codec(layout, target);
+    QByteArray record = target.blankRecord();
+    for (std::size_t i = 0; i < count; ++i) {
+        codec.write(static_cast<const char*>(rows) + i * rowSize, record.data());
+        target.append(record);
+    }
+}
+
+Transaction::OpenFile& WriteTransaction::reopen(const QString& name)
+{
+    OpenFile& file = open(name);
+    file.table.reset();
+    file.ini.reset();
+    file.iniEdited = false;
+    file.change.reset();
+    file.indexesOfCopy = {};
+    return file;
+}
+
+Table& WriteTransaction::createTable(const QString& name, const std::vector<Field>& fields)
+{
+    removeFile(Table::indexFileOf(name));
+    OpenFile& file = reopen(name);
+    file.table = std::make_unique<Table>(name, fields, indexesOf(name));
+    return *file.table;
+}
+
+void WriteTransaction::PackTabel(const QString& name)
+{
+    StergeIndex(name);
+    table(name).pack();
+}
+
+void WriteTransaction::AdaugaIndex(const QString& column, const QString& name)
+{
+    Table& indexed = table(name);
+    writeFile(Table::indexFileOf(name), indexed.saveIndex(indexed.field(column)));
+}
+
+void WriteTransaction::StergeIndex(const QString& name)
+{
+    table(name).clearIndexFlag();
+    removeFile(Table::indexFileOf(name));
+}
+
+IniFile& WriteTransaction::editIni(const QString& name)
+{
+    ini(name);
+    OpenFile& file = open(name);
+    file.iniEdited = true;
+    return *file.ini;
+}
+
+void WriteTransaction::writeFile(const QString& name, const QByteArray& content)
+{
+    reopen(name).change = {.name = name, .patches = {{0, content}}, .size = content.size()};
+}
+
+void WriteTransaction::copyFile(const QString& sourcePath, const QString& name)
+{
+    if (name.endsWith(".dbf", Qt::CaseInsensitive))
+        removeFile(Table::indexFileOf(name));
+    reopen(name).change = {.name = name, .source = sourcePath};
+}
+
+void WriteTransaction::removeFile(const QString& name)
+{
+    OpenFile& file = reopen(name);
+    if (exists(name))
+        file.change = {.name = name, .remove = true};
+}
+
+} // namespace zumiro::dbase

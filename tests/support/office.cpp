@@ -1,0 +1,33 @@
+#include "tests/support/office.h"
+
+#include "core/store/schema.h"
+#include "platform/os/clock.h"
+#include "platform/os/shell.h"
+
+namespace zumiro::test {
+
+Office::Office() : session(Folders::local(folder_.filePath("Zumiro")))
+{
+    qputenv("XDG_CONFIG_HOME", scratch("config").toLocal8Bit());
+    setToday(QDate(2027, 2, 15));
+    os::setDocumentOpener([this](const QString& path) { opened << path; });
+
+    os::makeFolder(session.folders.CaleDate);
+    os::makeFolder(session.folders.CaleTemp);
+    CreeazaTabele(db);
+    session.UtilizatorCurent = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+}
+
+Office::~Office()
+{
+    os::setFileHook({});
+    os::setDocumentOpener({});
+    os::setClock({});
+}
+
+void Office::setToday(QDate date)
+{
+    os::setClock(QDateTime(date, QTime(10, 30)));
+}
+
+} // namespace zumiro::test
