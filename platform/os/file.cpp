@@ -58,6 +58,21 @@ QByteArray File::read(std::int64_t offset, std::int64_t most) const
     return bytes;
 }
 
+std::int64_t copyBytes(const File& from, File& to, std::int64_t offset, std::int64_t most)
+{
+    QByteArray buffer(std::min<std::int64_t>(most, 256 * 1024), Qt::Uninitialized);
+    std::int64_t done = 0;
+    while (done < most) {
+        const std::span piece(buffer.data(), std::min<std::int64_t>(buffer.size(), most - done));
+        const std::size_t count = from.read(offset + done, piece);
+        if (count == 0)
+            break;
+        to.write(done, piece.first(count));
+        done += std::int64_t(count);
+    }
+    return done;
+}
+
 QString actualPath(const QString& path)
 {
     if (QFileInfo::exists(path))

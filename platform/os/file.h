@@ -48,6 +48,10 @@ private:
     std::intptr_t handle_ = -1;
 };
 
+/// Copies `from`, starting at the offset, to the beginning of `to`: `most` bytes or up to its end.
+/// Tells how many there were.
+std::int64_t copyBytes(const File& from, File& to, std::int64_t offset = 0, std::int64_t most = INT64_MAX);
+
 /// The path of the file that has this name in any letter case, or the path as given when none has.
 QString actualPath(const QString& path);
 /// Whether a file or a folder has this name in any letter case.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+// The format of our "*.zmr" archives and of the agricultural register's "*.vkp", with numbers of
+// 32 bits, little-endian:
+//   the number of files
+//   for each file: the length of its name, the name, its size, its content as one zlib stream
+
+namespace zumiro {
+
+/// Told often how far the work is, in thousandths. It may process events, or throw to stop the work.
+using ArchiveProgress = std::function<void(int thousandths)>;
+
+/// The names of the files directly in the folder that are not empty, as the system lists them.
+QStringList ListeazaFisiere(const QString& folder);
+
+/// Archives those files. A failure throws Error and leaves an earlier archive of that name as it was.
+void ScrieArhiva(const QString& folder, const QString& archivePath, const ArchiveProgress& progress = {});
+
+/// Writes every file of the archive into the folder, which must exist, and nothing outside it.
+/// Throws Error unless the whole archive is sound; what was written until then stays.
+void DesfaArhiva(const QString& archivePath, const QString& folder, const ArchiveProgress& progress = {});
+
+/// What is left of a file name that came from outside once any drive and folders are dropped.
+/// Empty when that cannot name an ordinary file.
+QString bareFileName(const QString& name);
+
+} // namespace zumiro

@@ -1,0 +1,10 @@
+#include "core/store/backup/archive.h"
+
+#include "tests/fuzz/scratch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    zumiro::test::unpackInScratch(
+        data, size, [](const QString& file, const QString& folder) { zumiro::DesfaArhiva(file, folder); });
+    return 0;
+}

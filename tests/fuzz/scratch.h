@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/os/file.h"
+
+#include <QTemporaryDir>
+
+namespace zumiro::test {
+
+/// Has `unpack(file, folder)` read the bytes as a file, and aborts if it touches anything but that
+/// file and the files directly in the folder.
+inline void unpackInScratch(const std::uint8_t* data, std::size_t size, auto unpack)
+{
+    static const QTemporaryDir scratch;
+    static const QString input = scratch.filePath("input");
+    static const QString folder = scratch.filePath("out");
+    os::setFileHook([](os::FileOperation, const QString& path) {
+        if (path != input && QFileInfo(QDir::cleanPath(path)).path() != folder)
+            std::abort();
+    });
+
+    os::File(input, os::File::Mode::Replace).write(0, {reinterpret_cast<const char*>(data), size});
+    os::makeFolder(folder);
+    try {
+        unpack(input, folder);
+    } catch (const Error&) {
+    }
+    QDir(folder).removeRecursively();
+}
+
+} // namespace zumiro::test
