@@ -1,3 +1,5 @@
+#include "tests/support/child_process.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -5,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = zumiro::test::ChildProgram::runIfAsked(argc, argv))
+        return *exitCode;
+
     // No test needs a display, or may touch the settings and locks of whoever runs it.
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
