@@ -1,0 +1,211 @@
+#include "collections/rules/amounts_due.h"
+
+#include "collections/rules/instalments.h"
+#include "core/rules/edition.h"
+#include "core/rules/penalties.h"
+#include "core/rules/taxes.h"
+#include "platform/base/dates.h"
+
+namespace zumiro {
+
+namespace {
+
+Lei positivePart(Lei amount)
+{
+    return std::max<Lei>(amount, 0);
+}
+
+/// Takes from `credit` as much of the debt as it covers, and gives what is left of the debt.
+Lei netOf(Lei debt, Lei& credit)
+{
+    const Lei covered = std::min(debt, credit);
+    credit -= covered;
+    return debt - covered;
+}
+
+TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
+{
+    TaxDue due{balance};
+    due.SCUT1 = balance.SCUTIRE;
+    due.RAM1 = positivePart(balance.DATOR) - positivePart(balance.DEPOZ);
+    Lei penalties = balance.MAJOR + CalcMajorari(noPenalties, due.RAM1, date, PrimaZiAn().addDays(-1));
+
+    if (balance.SCUTIRE == 0 && date <= Termen1(AnFiscal)) {
+        due.RED1 = bonus;
+        due.CUR1 = balance.REST > 0 ? balance.REST - bonus : balance.REST;
+    } else if (balance.SCUTIRE == 0) {
+        due.CUR1 = balance.REST;
+        const Instalments unpaid = unpaidInstalments(balance.SUMA, balance.REST);
+        Lei credit = positivePart(-due.RAM1);
+        penalties += CalcMajorari(noPenalties, netOf(unpaid.first, credit), date, Termen1(AnFiscal));
+        penalties += CalcMajorari(noPenalties, netOf(unpaid.second, credit), date, Termen2(AnFiscal));
+    }
+
+    due.MAJOR1 = noPenalties ? 0 : penalties;
+    due.DEPLATA = due.RAM1 + due.CUR1 + due.MAJOR1;
+    return due;
+}
+
+FeeDue feeDue(const Datorii& fee, Lei current)
+{
+    FeeDue due{fee};
+    due.CUR1 = current;
+    due.REST1 = fee.REST;
+    due.DEPLATA = fee.SUMA + fee.REST - fee.REDUC;
+    return due;
+}
+
+DebitDue debitDue(const Debit& debit, QDate date, bool noPenalties)
+{
+    DebitDue due{debit};
+    due.MAJOR = CalcMajorari(noPenalties, debit.SUMAC, date, debit.PENDATA);
+    due.DEPLATA = debit.SUMAC + due.MAJOR;
+    return due;
+}
+
+bool raisesTax(const Debit& debit)
+{
+    return debit.CATEG == u"Cumparare" || debit.CATEG == u"Majorare";
+}
+
+bool deskGrantsBonus(const Account& account, const SoldCalc& balance, const Settings& settings)
+{
+    return (isNaturalPerson(account.taxpayer) || settings.isOn("BonifPJ")) &&
+           (balance.SUMA >= 50 || settings.isOn("Bonificatie50")) &&
+           !account.bonusesGranted.contains(balance.GRUPA);
+}
+
+SomDet debtLine(const QString& GRUPA, QDate deadline, Lei arrears, Lei current, Lei penalties)
+{
+    SomDet line;
+    line.GRUPA = GRUPA;
+    line.TERMEN = int(dayNumber(deadline));
+    line.RAMASITA = arrears;
+    line.CURENT = current;
+    line.ACCESORII = penalties;
+    return line;
+}
+
+void addOverdueTax(std::vector<SomDet>& lines, const TaxDue& tax, QDate today, bool noPenalties)
+{
+    const Instalments unpaid = unpaidInstalments(tax.SUMA, tax.CUR1);
+    Lei credit = positivePart(-tax.RAM1);
+    Lei arrearsPenalty = tax.MAJOR1;
+
+    std::vector<SomDet> lateInstalments;
+    for (const auto& [amount, deadline] :
+         {std::pair(unpaid.first, Termen1(AnFiscal)), std::pair(unpaid.second, Termen2(AnFiscal))}) {
+        const Lei owed = today > deadline ? netOf(amount, credit) : 0;
+        if (owed > 0) {
+            const Lei penalty = CalcMajorari(noPenalties, owed, today, deadline);
+            lateInstalments.push_back(debtLine(tax.GRUPA, deadline, 0, owed, penalty));
+            arrearsPenalty -= penalty;
+        }
+    }
+
+    const Lei arrears = positivePart(tax.RAM1) - credit;
+    if (arrears + arrearsPenalty > 0)
+        lines.push_back(debtLine(tax.GRUPA, PrimaZiAn().addDays(-1), arrears, 0, arrearsPenalty));
+    lines.insert(lines.end(), lateInstalments.begin(), lateInstalments.end());
+}
+
+SomDet overdueFee(const FeeDue& fee)
+{
+    // What the current amount cannot absorb of the reduction comes off the arrears.
+    const Lei offArrears = std::min(positivePart(fee.REDUC - positivePart(fee.SUMA)), positivePart(fee.REST));
+    SomDet line =
+        debtLine(fee.GRUPA, fee.DINDATA, fee.REST - offArrears, fee.SUMA - fee.REDUC + offArrears, 0);
+    line.DOCJUS = fee.DOCJUS;
+    return line;
+}
+
+} // namespace
+
+Lei AmountsDue::total() const
+{
+    return sumOf(Ti, &TaxDue::DEPLATA) + sumOf(Tt, &FeeDue::DEPLATA) + sumOf(Td, &DebitDue::DEPLATA);
+}
+
+Lei AmountsDue::SumaAchitata() const
+{
+    return sumOf(Ti, &TaxDue::ACHITAT) + sumOf(Tt, &FeeDue::ACHITAT) + sumOf(Td, &DebitDue::ACHITAT);
+}
+
+Lei AmountsDue::arrears() const
+{
+    return sumOf(Ti, [](const TaxDue& tax) { return positivePart(tax.RAM1); }) +
+           sumOf(Tt, [](const FeeDue& fee) { return positivePart(fee.REST1); });
+}
+
+AmountsDue CalcGrilePlata(const Account& account, QDate date, const Settings& settings)
+{
+    AmountsDue due;
+    for (const SoldCalc& balance : account.balances) {
+        const Lei bonus = deskGrantsBonus(account, balance, settings) ? balance.REDUC : 0;
+        due.Ti.push_back(taxDue(balance, date, bonus, account.noPenalties()));
+    }
+    for (const Datorii& fee : account.fees) {
+        if (fee.SUMA + fee.REST - fee.REDUC != 0)
+            due.Tt.push_back(feeDue(fee, fee.SUMA));
+    }
+    for (const Debit& debit : account.debits) {
+        const bool penalised = raisesTax(debit) || debit.CATEG == u"Taxa";
+        if (debit.SUMAC != 0)
+            due.Td.push_back(debitDue(debit, date, account.noPenalties() || !penalised));
+    }
+    return due;
+}
+
+AmountsDue CalcDePlata(const Account& account, QDate date, DueOptions options)
+{
+    AmountsDue due;
+    const bool withBonus = isNaturalPerson(account.taxpayer) && !options.noBonus;
+    due.Ti.reserve(account.balances.size());
+    for (const SoldCalc& balance : account.balances) {
+        due.Ti.push_back(taxDue(balance, date, withBonus ? balance.REDUC : 0, options.noPenalties));
+        if (options.noBonus)
+            due.Ti.back().REDUC = 0;
+    }
+    for (const Datorii& fee : account.fees) {
+        if (fee.SUMA != 0 || fee.REST != 0 || fee.REDUC > 0)
+            due.Tt.push_back(feeDue(fee, fee.SUMA - fee.REDUC));
+    }
+    for (const Debit& debit : account.debits)
+        due.Td.push_back(debitDue(debit, date, options.noPenalties || !raisesTax(debit)));
+    return due;
+}
+
+OpeningBalance VerificaRamasite(const Account& account)
+{
+    OpeningBalance opening;
+    for (const SoldCalc& tax : account.balances) {
+        opening.Ti.push_back(
+            {tax.GRUPA, tax.DATORI, tax.DEPOZI, tax.MAJORI, tax.DATORI - tax.DEPOZI + tax.MAJORI});
+        opening.hasArrears |= tax.MAJORI > 0 || tax.DATORI > 0;
+        opening.hasSurplus |= tax.DEPOZI > 0;
+    }
+    for (const Datorii& fee : account.fees) {
+        if (!fee.DINDATA.isValid() || fee.DINDATA > PrimaZiAn())
+            continue;
+        opening.Tt.push_back({fee.GRUPA, fee.DENUM, fee.RESTINI});
+        opening.hasArrears |= fee.RESTINI > 0;
+        opening.hasSurplus |= fee.RESTINI < 0;
+    }
+    return opening;
+}
+
+OverdueDebts ExportDatorii(const Account& account, const AmountsDue& grids, QDate today)
+{
+    OverdueDebts debts;
+    for (const TaxDue& tax : grids.Ti)
+        addOverdueTax(debts.lines, tax, today, account.noPenalties());
+    for (const FeeDue& fee : grids.Tt)
+        debts.lines.push_back(overdueFee(fee));
+    for (SomDet& line : debts.lines) {
+        line.IDGOS = account.taxpayer.IDGOS;
+        debts.total += line.RAMASITA + line.CURENT + line.ACCESORII;
+    }
+    return debts;
+}
+
+} // namespace zumiro

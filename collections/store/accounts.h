@@ -1,0 +1,17 @@
+#pragma once
+
+#include "collections/rules/account.h"
+#include "core/store/database.h"
+
+namespace zumiro {
+
+/// Throws Error when the taxpayer's file has been deleted.
+Account loadAccount(Transaction& tx, Id IDGOS);
+Account loadAccount(Database& db, Id IDGOS);
+
+/// Reads each table once, with the columns that amounts due are made of. Of Gospodar it loads IDGOS,
+/// SATUL, ROL, NUMEP, TIP and NOTAX, and the `taxpayerColumns` asked for besides.
+TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns = {});
+TownAccounts loadTownAccounts(Database& db, const QStringList& taxpayerColumns = {});
+
+} // namespace zumiro
