@@ -1,17 +1,79 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 namespace zumiro {
 
-struct SettingKey {
-    QString name;
-    QString initial;
+enum class SettingKind : std::uint8_t {
+    Text,
+    UpperCaseText,
+    /// One of `choices`, or empty.
+    Choice,
+    /// An amount, typed in a TNumericEdit.
+    Amount,
+    /// A rate, typed in a TNumericF.
+    Rate,
+    /// "DA" or "NU".
+    Switch,
+    /// Set by law for this edition: shown, never stored.
+    Constant,
+    /// Empty when none is chosen. It is stored as soon as it is chosen, not with the others.
+    Folder,
 };
 
-/// Every setting there is.
+/// The sections of Zumiro.set that hold settings.
+enum class SettingSection : std::uint8_t { None, Server, Const, User };
+
+struct SettingKey {
+    QString name;
+    SettingKind kind = SettingKind::Text;
+    /// What a new installation has.
+    QString initial;
+    /// In a table of rates, the caption of the row.
+    QString caption;
+
+    int digits = 0;
+    int decimals = 0;
+    int maxLength = 0;
+    QStringList choices;
+
+    /// Its place in Zumiro.set, if it has one. A value there wins over the one in the table Ini.
+    SettingSection section = SettingSection::None;
+    QString fileKey;
+    /// What a rate becomes when Zumiro.set lacks it.
+    QString whenAbsent;
+
+    /// Whatever is typed or picked from a list has a row in the table Ini.
+    bool hasIniRow() const { return kind <= SettingKind::Rate; }
+};
+
+/// Every setting there is. This one table drives the window, the loading and the saving.
 const std::vector<SettingKey>& settingKeys();
+/// A name that is no setting is a programming error, and throws.
+const SettingKey& settingKey(const QString& name);
+
+inline const QStringList zoneNames = {"A", "B", "C", "D"};
+inline const QStringList rankNames = {"0", "I", "II", "III", "IV", "V"};
+const QStringList& countyNames();
+
+/// The 11 categories of land outside the built-up area: c of the rates "EC<c>Z<A..E>" is index + 1.
+const QStringList& extravilanCategories();
+/// The 8 categories inside it, besides the yards: r of the rates "IA<r><1..6>" is index + 1.
+const QStringList& intravilanCategories();
+
+/// Vehicles over 12 tonnes with the same axles: the rates `first`, `first` + 1... of their family.
+struct AxleGroup {
+    QString caption;
+    int first = 0;
+    /// The mass in tonnes above which each rate applies, up to the next one.
+    std::vector<int> masses;
+};
+/// Of the rates "G<n>A" and "G<n>B".
+const std::vector<AxleGroup>& lorryGroups();
+/// Of the rates "GC<n>A" and "GC<n>B".
+const std::vector<AxleGroup>& roadTrainGroups();
 
 } // namespace zumiro

@@ -3,6 +3,7 @@
 #include "core/rules/edition.h"
 #include "core/rules/taxes.h"
 #include "core/store/settings_file.h"
+#include "core/store/settings_store.h"
 
 namespace zumiro {
 namespace {
@@ -41,7 +42,8 @@ void CreeazaCODCL(WriteTransaction& tx)
 void CreeazaTabele(Database& db)
 {
     WriteTransaction tx(db);
-    CreeazaTabel<Ini>(tx);
+    if (!tx.exists(dbase::rowLayout<Ini>().table()))
+        CreeazaIni(tx, Settings());
     CreeazaCODCL(tx);
     createMissing<DefZone, Gospodar, Pag1, Pag2, Pag4, AutoDet, Pag7, Pag8, Datorii, SoldCalc, Debit,
                   Chitante, UndelDat, UndelSold, UndelDebit, ChitAnul, RegCasa, Confirm, Somatii, SomDet,

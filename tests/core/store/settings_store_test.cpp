@@ -1,0 +1,86 @@
+#include "core/rules/inflation.h"
+#include "core/store/settings_file.h"
+#include "core/store/settings_store.h"
+#include "tests/support/office.h"
+
+#include <gtest/gtest.h>
+
+namespace zumiro {
+namespace {
+
+class SettingsStore : public testing::Test, public test::Office {};
+
+TEST_F(SettingsStore, ANewInstallationHasTheLegalRatesAndTheDefaults)
+{
+    EXPECT_EQ(settings.text("CotaCRPF"), "0");
+    IncarcaSetari(session);
+    const std::pair<QString, QString> expected[] = {
+        {"EC3ZB", "42"}, {"EC4ZA", "0"},     {"EC8ZE", "16"}, {"TER5", "IV"},      {"TIR3", "III"},
+        {"A6E3", "319"}, {"A5E4", "172.8"},  {"A10", "40"},   {"CotaCRPF", "0.1"}, {"CotaCNPJ", "0.4"},
+        {"RedC", "10"},  {"EvalPJAni", "5"}, {"G15B", "0"},   {"GC24A", "0"},      {"APA13", "0"},
+        {"AUTO17", "0"}, {"PreviewC", "NU"}};
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(settings.text(name), text) << name.toStdString();
+    EXPECT_EQ(CitesteSet(db, "SERVER", "FARAMAJORARI"), "NU");
+    EXPECT_EQ(CitesteSet(db, "SERVER", "ADMINBLOCAT2027"), "NU");
+}
+
+TEST_F(SettingsStore, WhatIsSavedComesBackWhateverRowsIniHad)
+{
+    {
+        WriteTransaction tx(db);
+        tx.remove<Ini>("NUME", QString("ICCA"));
+        tx.commit();
+    }
+    add(Ini{"FRCOMB", "GC1A", "7"}, Ini{"FR12", "g1a", "8"}, Ini{"FORM9", "APA1", "9"},
+        Ini{"FORM4", "Necunoscut", "1"});
+    IncarcaSetari(session);
+    EXPECT_EQ(settings.text("GC1A") + settings.text("G1A") + settings.text("APA1"), "780");
+
+    const std::pair<QString, QString> changes[] = {{"ICCA", "0.123456"}, {"GC1A", "70"},
+                                                   {"G1A", "80"},        {"CotaCNPF", "1.25"},
+                                                   {"InExcel", "DA"},    {"JudetulLab", "OLT"}};
+    Settings edited = settings;
+    for (const auto& [name, text] : changes)
+        edited.set(name, text);
+    SalveazaSetari(session, edited);
+
+    Session restarted(session.folders);
+    IncarcaSetari(restarted);
+    for (const auto& [name, text] : changes)
+        EXPECT_EQ(restarted.settings.text(name), text);
+    EXPECT_EQ(CitesteSet(db, "ADMIN", "INEXCEL"), "DA");
+}
+
+TEST_F(SettingsStore, TheSettingsFileWinsAndIsReadLeniently)
+{
+    add(Ini{"FR12", "CotaCRPF", "0.2"}, Ini{"FR12", "EvalPJAni", "3.7"}, Ini{"FR12", "TEZ1", "X"},
+        Ini{"FR12", "TER1", "iv"});
+    const std::pair<QString, QString> stored[] = {{"COTACRPF", "0.150"},  {"REDC", "zece"},
+                                                  {"RATAINF", "5"},       {"BONIF50", "da"},
+                                                  {"FARAMAJORARI", "da"}, {"ADMINBLOCAT2027", "Da"}};
+    for (const auto& [key, value] : stored)
+        ScrieSet(db, "SERVER", key, value);
+    IncarcaSetari(session);
+
+    const std::pair<QString, QString> expected[] = {
+        {"CotaCRPF", "0.15"}, {"RedC", "10"},       {"EvalPJAni", "3"},  {"TEZ1", ""},
+        {"TER1", "IV"},       {"RataInfPFR", "DA"}, {"RataInfPJ", "NU"}, {"Bonificatie50", "NU"}};
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(settings.text(name), text) << name.toStdString();
+    EXPECT_TRUE(settings.FaraMajorari);
+    EXPECT_TRUE(settings.AnBlocat);
+}
+
+TEST(Inflation, IsCompoundedOverAtMostFiveYears)
+{
+    // 1.138 * 1.104 * 1.056 = 1.326707712
+    EXPECT_EQ(InflatieCumulata(2024).percent, Fraction(326707712) / 10000000);
+    EXPECT_EQ(InflatieCumulata(2024).explanation, "13.8% + 10.4% + 5.6% = 32.6707712%");
+    EXPECT_TRUE(InflatieCumulata(2010).explanation.startsWith("2.6% + 5.1% + 13.8%"));
+    EXPECT_EQ(InflatieCumulata(2027).percent, 0);
+    EXPECT_EQ(InflatieCumulata(2030).explanation, "");
+}
+
+} // namespace
+} // namespace zumiro
