@@ -1,6 +1,7 @@
 #include "tests/support/child_process.h"
 
-#include <QApplication>
+#include "core/ui/kit/application.h"
+
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -17,6 +18,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleMock(&argc, argv);
-    const QApplication application(argc, argv);
+    const zumiro::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }

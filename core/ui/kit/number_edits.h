@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/base/fraction.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace zumiro {
+
+/// An edit whose text the user changes only one checked key at a time: nothing is pasted or dropped.
+class KeyedEdit : public QLineEdit {
+public:
+    QSize sizeHint() const override;
+
+protected:
+    /// The text and the caret while a key is being applied.
+    struct Typing {
+        QString text;
+        int caret = 0;
+        bool erasedSelection = false;
+
+        void insert(QChar character) { text.insert(caret++, character); }
+        /// Backspace or Delete.
+        void erase(QChar key);
+    };
+    static constexpr QChar backspace = u'\b';
+    static constexpr QChar del = u'\x7F';
+
+    /// `maxLength` bounds typing only: a longer value that the program sets is never cut.
+    KeyedEdit(int maxLength, int usualLength);
+
+    /// Applies a character, `backspace` or `del` to the text, from which the selection is already
+    /// gone. False leaves the edit as it was.
+    virtual bool apply(Typing& typing, QChar key) const = 0;
+    bool isFull(const Typing& typing) const { return maxLength_ > 0 && typing.text.size() >= maxLength_; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int maxLength_;
+    int usualLength_;
+};
+
+class NumberEdit : public KeyedEdit {
+public:
+    /// 0 when the text is not a number.
+    Fixed Valoare() const;
+    /// The same with all its decimals, for the few rates that have six.
+    Fraction exact() const;
+    std::int64_t whole() const { return Valoare().whole(); }
+
+    void setValoare(Fixed value) { setText(value.toString()); }
+
+protected:
+    NumberEdit(int maxLength, int usualLength);
+};
+
+/// An amount or a rate. Of its mask only the sign, the printed length and the decimals matter.
+class TNumericEdit : public NumberEdit {
+public:
+    explicit TNumericEdit(Fixed maska = 0, int maxLength = 0);
+
+    void Initializeaza(const QString& text);
+    const QString& Initial() const { return initial_; }
+    bool Intact() const;
+
+private:
+    bool apply(Typing& typing, QChar key) const override;
+    bool DepasesteMasca(const QString& candidate) const;
+
+    Fixed maska_;
+    QString initial_ = "0";
+};
+
+/// A number of at most |maskInt| whole digits and `maskZec` decimals, unlimited when both are 0.
+/// A positive `maskInt` forbids the minus sign.
+class TNumericF : public NumberEdit {
+public:
+    explicit TNumericF(int maskInt = 0, int maskZec = 0, int maxLength = 10);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool apply(Typing& typing, QChar key) const override;
+    bool accepts(Typing& typing, QChar key) const;
+    bool acceptsBackspace(Typing& typing) const;
+    bool RespectaMasca(QString text) const;
+
+    int maskInt_;
+    int maskZec_;
+    bool enteredByClick_ = false;
+};
+
+/// A personal numeric code.
+class TCNPEdit : public KeyedEdit {
+public:
+    explicit TCNPEdit(bool acceptGol = false);
+
+    bool Corect() const;
+    QString Sex() const;
+    QDate NascutLa() const;
+
+    /// Whether an empty text is `Corect`.
+    bool AcceptGol;
+
+private:
+    bool apply(Typing& typing, QChar key) const override;
+};
+
+} // namespace zumiro

@@ -1,0 +1,227 @@
+#include "platform/base/error.h"
+#include "tests/support/office.h"
+#include "tests/support/windows.h"
+
+#include <QTest>
+
+#include <gtest/gtest-spi.h>
+
+namespace zumiro {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FeeDialog : public Dialog {
+public:
+    explicit FeeDialog(Desktop& desktop) : Dialog(desktop, "Taxa")
+    {
+        setHeading("Completati taxa", Icon::Money);
+        setBody(ui::column({
+            ui::form({{"Numele", Nume}, {"Localitatea", Satul}, {"Din data", Data}, {"Tip", Tip}}),
+            ui::group("Valoare", ui::form({{"Suma", ui::row({Suma, "lei", ui::stretch})}, {"", Scutit}})),
+        }));
+        addButton("Tipareste", "&Tipareste", Icon::Print, [] { throw Error("Imprimanta lipseste!"); });
+        addConfirm();
+        addCancel();
+        UmpleCombo(Satul, {"VALEA MARE", "Valea Mare", " ", "DEALU"});
+    }
+
+    QLineEdit* const Nume = ui::upperEdit("Nume", 40);
+    QComboBox* const Satul = ui::editableCombo("Satul", 32);
+    QDateEdit* const Data = ui::dateEdit("Data");
+    QComboBox* const Tip = ui::combo("Tip", {"FIZICA", "JURIDICA"});
+    TNumericF* const Suma = ui::numericF("Suma", 6, 2);
+    QCheckBox* const Scutit = ui::checkBox("Scutit", "Scutit de majorari");
+    ui::Handler save = [] {};
+
+private:
+    bool check() override
+    {
+        ui::require(Suma->Valoare() > 0, Suma, "Suma incorecta!");
+        save();
+        return true;
+    }
+};
+
+struct Due {
+    QString name;
+    int amount = 0;
+    std::optional<QDate> date;
+    Fixed paid;
+};
+
+class DuesDialog : public Dialog {
+public:
+    explicit DuesDialog(Desktop& desktop) : Dialog(desktop, "Datorii", {620, 380})
+    {
+        setHeading("Datorii", Icon::List);
+        setBody(ui::column(
+            {ui::above("Cauta", Filtru), ui::pages("Pagini", {{"Curente", Lista}, {"Vechi", "-"}})}));
+        addConfirm();
+        Lista->steerFrom({Filtru});
+        Lista->sortOnTitleClick();
+        Lista->setRowLook(
+            [](const Due& due) { return due.amount > 50 ? ui::Look{.text = ui::colour::red} : ui::Look{}; });
+        Lista->setRows({{"Teren", 100, QDate(2027, 3, 31)}, {"Auto", 9}, {"Cladiri", 20}});
+    }
+
+    QLineEdit* const Filtru = ui::textEdit("Filtru");
+    Grid<Due>* const Lista = ui::grid<Due>(
+        "Lista",
+        {
+            {"Denumire", 200, &Due::name},
+            {"Suma", 80, &Due::amount, {.decimals = 2, .look = {.background = ui::colour::paleYellow}}},
+            {"Data", 80, &Due::date},
+            GridColumn<Due>("ACHITA", 80, &Due::paid, {.blankZero = true})
+                .typedAsNumber(6, 0, [](Due& due, Fixed lei) { due.paid = lei; }),
+        });
+};
+
+struct WindowKit : testing::Test {
+    Office office;
+    Desktop desktop{office.session};
+    Clerk clerk;
+    FeeDialog& fee = desktop.window<FeeDialog>();
+    DuesDialog& dues = desktop.window<DuesDialog>();
+};
+
+TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
+{
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
+        typeKeys(w, "pop ion\nnoua\n31.01.2026\nj\n\n\n");
+        EXPECT_EQ(clerk.balloon(), "Suma: Suma incorecta!");
+        screenshot(find(w, "Hint1"), "Balloon");
+        typeKeys(w, "12.5\n \n");
+    });
+    ASSERT_TRUE(fee.run());
+    EXPECT_EQ(fee.Nume->text(), "POP ION");
+    EXPECT_EQ(fee.Satul->currentText(), "NOUA");
+    EXPECT_EQ(fee.Data->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(fee.Tip->currentText(), "JURIDICA");
+    EXPECT_EQ(fee.Suma->Valoare(), 12.5_fx);
+    EXPECT_TRUE(fee.Scutit->isChecked());
+    EXPECT_THAT(itemsOf(fee, "Satul"), ElementsAre("VALEA MARE", "DEALU"));
+
+    ui::showField(fee.Satul, false);
+    clerk.expect<FeeDialog>([](FeeDialog& w) {
+        EXPECT_EQ(textOf(w, "Nume"), "POP ION");
+        typeKeys(w, "\n");
+        EXPECT_EQ(focused(w), "Data");
+        type(w, "Data", "28.02.2027");
+        type(w, "Data", "31.12.2027");
+        EXPECT_EQ(textOf(w, "Data"), "31.12.2027");
+        press(w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_FALSE(desktop.window<FeeDialog>().run());
+}
+
+TEST_F(WindowKit, ConfirmsOnceHoweverOftenItIsPressed)
+{
+    int saved = 0;
+    auto& button = find<QPushButton>(fee, "MemoBut");
+    fee.save = [&] {
+        ++saved;
+        button.click();
+    };
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
+        type(w, "Suma", "5");
+        press(w, Qt::Key_M, Qt::AltModifier);
+        button.click();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(fee.run());
+    EXPECT_EQ(saved, 1);
+}
+
+TEST_F(WindowKit, AFailureShowsOneBoxAndLeavesTheWindowUsable)
+{
+    fee.save = [] { throw std::out_of_range("index"); };
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
+        click(w, "Tipareste");
+        EXPECT_EQ(clerk.said(), "Eroare: Operatiunea nu a reusit: Imprimanta lipseste!\n");
+        type(w, "Suma", "5");
+        click(w, "MemoBut");
+        EXPECT_THAT(clerk.said(), HasSubstr("eroare neasteptata"));
+        fee.save = [] {};
+        click(w, "MemoBut");
+    });
+    EXPECT_TRUE(fee.run());
+}
+
+TEST_F(WindowKit, MessagesAnswerWithTheButtonPressed)
+{
+    for (const Raspuns answer : {Raspuns::Da, Raspuns::Nu, Raspuns::Renunt}) {
+        clerk.answer("Stergere: Sigur?", answer);
+        EXPECT_EQ(Mesaj("Stergere", "\rSigur?", TipMesaj::Confirmare, ButoaneMesaj::DaNu), answer);
+    }
+    EXPECT_EQ(Mesaj("Nimic", "Fara butoane", TipMesaj::Eroare, ButoaneMesaj{}), Raspuns::Renunt);
+    showWarning("Titlu", "<b>unu</b>\r\ndoi");
+    EXPECT_EQ(clerk.said(), "Atentie !: Titlu: <b>unu</b>\ndoi\n");
+}
+
+TEST_F(WindowKit, AnUnexpectedWindowFailsTheTestInsteadOfBlocking)
+{
+    EXPECT_NONFATAL_FAILURE(fee.run(), "FeeDialog");
+}
+
+TEST_F(WindowKit, ProgressKeepsTheUserOutUntilItsScopeEnds)
+{
+    {
+        TContor contor("Calculez...", 3, TContor::WithStop);
+        ASSERT_TRUE(QApplication::activeModalWidget());
+        QWidget& window = *QApplication::activeModalWidget();
+        EXPECT_TRUE(contor.step());
+        screenshot(window, "TContor");
+        click(window, "Button1");
+        EXPECT_FALSE(contor.step());
+        EXPECT_TRUE(contor.OprireCeruta());
+    }
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(WindowKit, GridSortsAndKeepsItsCurrentRow)
+{
+    int activated = 0;
+    dues.Lista->onActivate([&] { activated = dues.Lista->current()->amount; });
+    clerk.expect<DuesDialog>([&](DuesDialog& w) {
+        EXPECT_THAT(gridRows(w, "Lista"),
+                    ElementsAre("Teren|100.00|31.03.2027|", "Auto|9.00||", "Cladiri|20.00||"));
+        press(w, Qt::Key_Down);
+        EXPECT_EQ(focused(w), "Filtru");
+        clickTitle(w, "Lista", "Suma");
+        EXPECT_THAT(gridColumn(w, "Lista", "Denumire"), ElementsAre("Auto", "Cladiri", "Teren"));
+        clickTitle(w, "Lista", "Suma");
+        EXPECT_EQ(w.Lista->current()->name, "Auto");
+        EXPECT_EQ(w.Lista->position(), 2);
+        doubleClickRow(w, "Lista", 1);
+        EXPECT_EQ(activated, 20);
+    });
+    dues.run();
+    dues.Lista->setRows({});
+    EXPECT_EQ(dues.Lista->current(), nullptr);
+}
+
+TEST_F(WindowKit, GridKeepsWhatIsTypedBeforeTheWindowActs)
+{
+    clerk.expect<DuesDialog>([](DuesDialog& w) {
+        typeKeys(w, "\n70\n5");
+        press(w, Qt::Key_Escape);
+        EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));
+        typeKeys(w, "\n1x2\n");
+    });
+    EXPECT_TRUE(dues.run());
+    EXPECT_EQ(dues.Lista->rows()[2].paid, 12);
+
+    clerk.expect<DuesDialog>([](DuesDialog& w) {
+        typeInCell(w, "Lista", 1, "Denumire", "8");
+        press(w, Qt::Key_M, Qt::AltModifier);
+    });
+    EXPECT_TRUE(dues.run());
+    EXPECT_EQ(dues.Lista->rows()[1].paid, 8);
+}
+
+} // namespace
+} // namespace zumiro
