@@ -17,6 +17,13 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The offscreen platform remarks on every window that it has no window manager.
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                print(type, context, text);
+        });
+
     testing::InitGoogleMock(&argc, argv);
     const zumiro::Application application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "core/ui/kit/controls.h"
 
+#include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/look.h"
 #include "platform/base/dates.h"
 #include "platform/os/clock.h"
@@ -162,11 +163,7 @@ TCNPEdit* cnpEdit(const QString& name, bool acceptGol)
 
 QDateEdit* dateEdit(const QString& name)
 {
-    auto* edit = named(new QDateEdit(os::today()), name);
-    edit->setLocale(QLocale(QLocale::Romanian, QLocale::Romania));
-    edit->setDisplayFormat("dd.MM.yyyy");
-    edit->setCalendarPopup(true);
-    return sized(edit, edit->fontMetrics().horizontalAdvance("00.00.0000") + 44);
+    return named(new DateEdit(os::today()), name);
 }
 
 QComboBox* combo(const QString& name, const QStringList& items)

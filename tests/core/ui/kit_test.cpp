@@ -105,13 +105,17 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
     EXPECT_THAT(itemsOf(fee, "Satul"), ElementsAre("VALEA MARE", "DEALU"));
 
     ui::showField(fee.Satul, false);
-    clerk.expect<FeeDialog>([](FeeDialog& w) {
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
         EXPECT_EQ(textOf(w, "Nume"), "POP ION");
         typeKeys(w, "\n");
         EXPECT_EQ(focused(w), "Data");
+        typeKeys(w, "5.3.2025");
+        EXPECT_EQ(w.Data->date(), QDate(2025, 3, 5));
+        type(w, "Data", "30022027\n");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
         type(w, "Data", "28.02.2027");
         type(w, "Data", "31.12.2027");
-        EXPECT_EQ(textOf(w, "Data"), "31.12.2027");
+        EXPECT_EQ(w.Data->date(), QDate(2027, 12, 31));
         press(w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });

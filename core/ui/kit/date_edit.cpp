@@ -1,0 +1,65 @@
+#include "core/ui/kit/date_edit.h"
+
+#include "core/ui/kit/balloon.h"
+#include "core/ui/kit/handlers.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zumiro {
+
+DateEdit::DateEdit(QDate date) : QDateEdit(date)
+{
+    setLocale(QLocale(QLocale::Romanian, QLocale::Romania));
+    setDisplayFormat("dd.MM.yyyy");
+    setMaximumDate({2199, 12, 31});
+    setCalendarPopup(true);
+    // Qt's validator would rewrite a date that is only half typed.
+    lineEdit()->setValidator(nullptr);
+    setFixedWidth(fontMetrics().horizontalAdvance("00.00.0000") + 44);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString key = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (ui::isEnter(event) && !dateOf(text()).isValid())
+        ArataProblema("Data incorecta!", this);
+    else if (event->key() == Qt::Key_Backspace)
+        lineEdit()->cursorBackward(false);
+    else if (key.size() == 1 && !command && QString("0123456789.,/-").contains(key) && !isReadOnly())
+        overwrite(key[0]);
+    else if (event->key() != Qt::Key_Delete && (key.isEmpty() || !key[0].isPrint() || command))
+        QDateEdit::keyPressEvent(event);
+}
+
+void DateEdit::overwrite(QChar key)
+{
+    QLineEdit& edit = *lineEdit();
+    QString typed = edit.text();
+    int at = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const auto skipPoint = [&] { at += at < typed.size() && typed[at] == '.'; };
+    skipPoint();
+    if (key.isDigit() && at < typed.size()) {
+        typed[at++] = key;
+    } else if (at == 1 || at == 4) {
+        // "5." is the day or month 05.
+        typed[at] = typed[at - 1];
+        typed[at++ - 1] = '0';
+    }
+    skipPoint();
+
+    if (const QDate date = dateOf(typed); date.isValid())
+        setDate(date);
+    const QSignalBlocker unparsed(edit);
+    edit.setText(typed);
+    edit.setSelection(at, 1);
+}
+
+QDate DateEdit::dateOf(const QString& text) const
+{
+    const QDate date = QDate::fromString(text, displayFormat());
+    return date >= minimumDate() && date <= maximumDate() ? date : QDate();
+}
+
+} // namespace zumiro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace zumiro {
+
+/// A date with a calendar. Digits overwrite dd.MM.yyyy from left to right, so that "31012027" can be
+/// typed over a day of February, which QDateEdit refuses at the second digit.
+class DateEdit : public QDateEdit {
+public:
+    explicit DateEdit(QDate date);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void overwrite(QChar key);
+    /// No date when the text names no day within the limits.
+    QDate dateOf(const QString& text) const;
+};
+
+} // namespace zumiro
