@@ -1,6 +1,5 @@
-#include "tests/support/child_process.h"
-
 #include "core/ui/kit/application.h"
+#include "tests/support/child_process.h"
 
 #include <QTemporaryDir>
 

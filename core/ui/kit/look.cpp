@@ -1,7 +1,6 @@
 #include "core/ui/kit/look.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
@@ -42,6 +41,19 @@ void drawButton(QPainter& painter, const QStyleOption& option)
         drawCard(painter, option.rect, fill, filled ? fill.darker(115) : colour::line.darker(108));
 }
 
+void drawGroup(QPainter& painter, const QStyleOptionGroupBox& group)
+{
+    drawCard(painter, group.rect, QColor(0xFB, 0xFC, 0xFE), colour::line);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(group.state & QStyle::State_Enabled ? colour::navy : colour::muted);
+    painter.drawText(group.rect.adjusted(11, 7, 0, 0), Qt::AlignTop | Qt::TextShowMnemonic,
+                     group.text.trimmed());
+    painter.restore();
+}
+
 /// Fusion, flatter and roomier. A style rather than a style sheet, so that palettes keep working.
 class OfficeStyle : public QProxyStyle {
 public:
@@ -59,8 +71,6 @@ public:
     {
         if (element == PE_PanelButtonCommand)
             drawButton(*painter, *option);
-        else if (element == PE_FrameGroupBox)
-            drawCard(*painter, option->rect, QColor(0xFB, 0xFC, 0xFE), colour::line);
         else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton"))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
@@ -85,6 +95,15 @@ public:
         }
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
+            drawGroup(*painter, *group);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
@@ -95,6 +114,7 @@ public:
         case CT_ComboBox:
         case CT_SpinBox: return size.expandedTo({0, fieldHeight});
         case CT_MenuItem: return size.height() > 14 ? size.expandedTo({0, 24}) : size;
+        case CT_GroupBox: return {size.width() * 11 / 10 + 16, size.height()}; // its title is bold
         case CT_TabBarTab: return size + QSize(4, 4);
         default: return size;
         }
