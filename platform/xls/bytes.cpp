@@ -1,0 +1,39 @@
+#include "platform/xls/bytes.h"
+
+#include "platform/base/error.h"
+
+#include <algorithm>
+
+namespace zumiro::xls {
+
+void damaged()
+{
+    throw Error("Fisierul este deteriorat sau nu este in formatul Excel 97-2003 (.xls)!");
+}
+
+QString ByteReader::characters(qsizetype count, bool wide)
+{
+    if (!wide)
+        return QString::fromLatin1(take(count));
+    const QByteArrayView bytes = take(2 * count);
+    QString text(count, Qt::Uninitialized);
+    qFromLittleEndian<u16>(bytes.data(), count, text.data());
+    return text;
+}
+
+bool needsWideCharacters(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character.unicode() > 0xFF; });
+}
+
+void putCharacters(QByteArray& out, QStringView text, bool wide)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * (wide ? 2 : 1));
+    if (wide)
+        qToLittleEndian<u16>(text.data(), text.size(), out.data() + start);
+    else
+        std::ranges::transform(text, out.data() + start, &QChar::toLatin1);
+}
+
+} // namespace zumiro::xls

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace zumiro::xls {
+
+/// The container of an ".xls": a little file system, one of whose streams is the workbook.
+/// The others (document properties, macros, embedded objects) are carried along untouched.
+class CompoundFile {
+public:
+    struct Entry {
+        /// The 128 bytes of the directory: name, kind and place in the tree.
+        QByteArray description;
+        QByteArray content;
+    };
+
+    /// Holds only an empty workbook stream.
+    CompoundFile();
+    explicit CompoundFile(const QByteArray& file);
+
+    QByteArray& workbookStream() { return entries_[workbook_].content; }
+    QByteArray save() const;
+
+private:
+    std::vector<Entry> entries_;
+    std::size_t workbook_ = 0;
+};
+
+} // namespace zumiro::xls

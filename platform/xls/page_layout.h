@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/xls/content.h"
+#include "platform/xls/sheet.h"
+
+namespace zumiro::xls {
+
+/// What a column's width holds besides its characters.
+constexpr double cellPadding = 0.71;
+
+/// An empty sheet with the default page set-up.
+SheetContent newSheet(const QString& name);
+void applyPageSetup(SheetContent& sheet, const PageSetup& page);
+void fixHeight(RowContent& row, double points);
+
+/// Spreadsheets fit a row to its wrapped texts, but not to those in merged cells. This does.
+void fitMergedTexts(const BookContent& book, SheetContent& sheet);
+/// Spreads over more pages a sheet that would be too small to read when shrunk to the page's width.
+void keepPrintLegible(SheetContent& sheet);
+
+} // namespace zumiro::xls
