@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/os/file.h"
+#include "platform/xls/template_compiler.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,9 @@ constexpr EditableTemplate editable[] = {
     {"Aviz.rtf"},
 };
 
+/// A workbook is carried as its text source.
+constexpr QLatin1String workbookSource(".sheet");
+
 /// The resource that has this name in any letter case; empty when none has.
 QString resourceNamed(const QString& name)
 {
@@ -48,7 +52,7 @@ QString resourceNamed(const QString& name)
         const QDir folder(":/templates");
         QHash<QString, QString> found;
         for (const QString& file : folder.entryList(QDir::Files))
-            found.insert(file.toLower(), folder.filePath(file));
+            found.insert(file.toLower().replace(workbookSource, ".xls"), folder.filePath(file));
         return found;
     }();
     return resources.value(name.toLower());
@@ -77,7 +81,8 @@ QByteArray templateBytes(const QString& name)
     QFile resource(resourceNamed(name));
     if (!carriesTemplate(name) || !resource.open(QIODevice::ReadOnly))
         throw Error(QString("Modelul %1 nu este inclus in program!").arg(name));
-    return resource.readAll();
+    const QByteArray content = resource.readAll();
+    return resource.fileName().endsWith(workbookSource) ? xls::compileTemplate(content) : content;
 }
 
 void ExtrageModel(const QString& name, const QString& path)

@@ -30,25 +30,34 @@ public:
         rest_ = rest_.sliced(count);
         return taken;
     }
-    template <class Field> Field read() { return qFromLittleEndian<Field>(take(sizeof(Field)).data()); }
+    template <class Field>
+    Field read()
+    {
+        return qFromLittleEndian<Field>(take(sizeof(Field)).data());
+    }
 
     /// So many characters of one or two bytes each.
     QString characters(qsizetype count, bool wide);
     /// So many characters after the byte that tells their width.
-    QString text(qsizetype count) { return count == 0 && left() == 0 ? QString() : characters(count, read<u8>() & 1); }
+    QString text(qsizetype count)
+    {
+        return count == 0 && left() == 0 ? QString() : characters(count, read<u8>() & 1);
+    }
 
 private:
     QByteArrayView rest_;
 };
 
-template <class Field> Field fieldAt(QByteArrayView bytes, qsizetype offset)
+template <class Field>
+Field fieldAt(QByteArrayView bytes, qsizetype offset)
 {
     ByteReader reader(bytes);
     reader.take(offset);
     return reader.read<Field>();
 }
 
-template <class Field> void patch(QByteArray& bytes, qsizetype offset, Field value)
+template <class Field>
+void patch(QByteArray& bytes, qsizetype offset, Field value)
 {
     if (offset + qsizetype(sizeof value) > bytes.size())
         damaged();
@@ -56,7 +65,8 @@ template <class Field> void patch(QByteArray& bytes, qsizetype offset, Field val
 }
 
 /// Appends the fields, each as wide as its type.
-template <class... Fields> void put(QByteArray& out, Fields... fields)
+template <class... Fields>
+void put(QByteArray& out, Fields... fields)
 {
     char buffer[(sizeof(Fields) + ...)];
     char* next = buffer;
@@ -64,7 +74,8 @@ template <class... Fields> void put(QByteArray& out, Fields... fields)
     out.append(buffer, sizeof buffer);
 }
 
-template <class... Fields> QByteArray pack(Fields... fields)
+template <class... Fields>
+QByteArray pack(Fields... fields)
 {
     QByteArray out;
     put(out, fields...);
@@ -75,7 +86,8 @@ bool needsWideCharacters(QStringView text);
 void putCharacters(QByteArray& out, QStringView text, bool wide);
 
 /// The length in a field of the given type, the byte that tells the width, and the characters.
-template <class Length> QByteArray packText(QStringView text)
+template <class Length>
+QByteArray packText(QStringView text)
 {
     const bool wide = needsWideCharacters(text);
     QByteArray out = pack(Length(text.size()), u8(wide));

@@ -32,7 +32,8 @@ NumberOrError toNumber(const Result& value)
     return value == Result(true) ? 1.0 : 0.0;
 }
 
-template <class Operation> Result withNumbers(const Result& left, const Result& right, Operation operation)
+template <class Operation>
+Result withNumbers(const Result& left, const Result& right, Operation operation)
 {
     const NumberOrError a = toNumber(left), b = toNumber(right);
     for (const NumberOrError& operand : {a, b}) {
@@ -82,7 +83,8 @@ Result applyOperator(Token token, const Result& left, const Result& right)
     // In a comparison a blank is an empty text, and every text comes after every number.
     if (std::holds_alternative<double>(left) || std::holds_alternative<double>(right))
         return applyToNumbers(token, leftText != nullptr, rightText != nullptr);
-    const int order = QString::compare(leftText ? *leftText : QString(), rightText ? *rightText : QString(), Qt::CaseInsensitive);
+    const int order = QString::compare(leftText ? *leftText : QString(), rightText ? *rightText : QString(),
+                                       Qt::CaseInsensitive);
     return applyToNumbers(token, order, 0);
 }
 
@@ -194,8 +196,12 @@ private:
         const auto argument = [&](int i) { return i < count ? valueOf(arguments[i]) : Result(false); };
         switch (function) {
         case Function::Sum: return sum(arguments);
-        case Function::If: return withNumbers(argument(0), {}, [&](double test, double) { return argument(test != 0 ? 1 : 2); });
-        case Function::Int: return withNumbers(argument(0), {}, [](double number, double) { return Result(wholeBelow(number)); });
+        case Function::If:
+            return withNumbers(argument(0), {},
+                               [&](double test, double) { return argument(test != 0 ? 1 : 2); });
+        case Function::Int:
+            return withNumbers(argument(0), {},
+                               [](double number, double) { return Result(wholeBelow(number)); });
         case Function::Round: return withNumbers(argument(0), argument(1), rounded);
         default: throw Unsupported();
         }
@@ -205,7 +211,8 @@ private:
     {
         Result total = 0.0;
         for (const Operand& argument : arguments)
-            total = applyOperator(Token::Add, total, argument.sheet ? sum(*argument.sheet, argument.area) : argument.value);
+            total = applyOperator(Token::Add, total,
+                                  argument.sheet ? sum(*argument.sheet, argument.area) : argument.value);
         return total;
     }
 
@@ -213,9 +220,11 @@ private:
     {
         // The extra digits keep the bani of a long list exact.
         long double total = 0;
-        for (int number = area.rows.first; number <= std::min<int>(area.rows.last, sheet.rows.size()); ++number) {
+        for (int number = area.rows.first; number <= std::min<int>(area.rows.last, sheet.rows.size());
+             ++number) {
             RowContent& row = sheet.rows[number - 1];
-            for (auto cell = row.from(area.columns.first); cell != row.cells.end() && cell->column() <= area.columns.last; ++cell) {
+            for (auto cell = row.from(area.columns.first);
+                 cell != row.cells.end() && cell->column() <= area.columns.last; ++cell) {
                 const Result value = valueOf(sheet, *cell);
                 if (const auto* amount = std::get_if<double>(&value))
                     total += *amount;

@@ -9,12 +9,20 @@ namespace zumiro::xls {
 namespace {
 
 constexpr quint64 signature = 0xE11AB1A1'E011CFD0;
-constexpr u32 freeSector = 0xFFFFFFFF, endOfChain = 0xFFFFFFFE, fatSector = 0xFFFFFFFD, difatSector = 0xFFFFFFFC;
+constexpr u32 freeSector = 0xFFFFFFFF, endOfChain = 0xFFFFFFFE, fatSector = 0xFFFFFFFD,
+              difatSector = 0xFFFFFFFC;
 constexpr u32 noEntry = 0xFFFFFFFF;
 constexpr qsizetype sectorSize = 512, miniSectorSize = 64, miniStreamLimit = 4096, entrySize = 128;
 constexpr qsizetype linksPerSector = sectorSize / 4, fatsInHeader = 109;
 
-enum HeaderOffset { SectorShift = 30, FatCount = 44, Directory = 48, MiniFat = 60, Difat = 68, FirstFats = 76 };
+enum HeaderOffset {
+    SectorShift = 30,
+    FatCount = 44,
+    Directory = 48,
+    MiniFat = 60,
+    Difat = 68,
+    FirstFats = 76
+};
 enum EntryOffset { NameSize = 64, Kind = 66, Left = 68, Right = 72, Child = 76, Start = 116, Size = 120 };
 enum EntryKind : u8 { Unused = 0, Stream = 2, Root = 5 };
 
@@ -168,7 +176,8 @@ void finishFat(SectorWriter& file)
     };
     file.bytes.replace(FirstFats, 4 * fatsInHeader, nextFats(fatsInHeader));
     for (qsizetype i = 1; i <= difats; ++i)
-        file.bytes.append(nextFats(linksPerSector - 1)).append(pack(u32(i < difats ? firstDifat + i : endOfChain)));
+        file.bytes.append(nextFats(linksPerSector - 1))
+            .append(pack(u32(i < difats ? firstDifat + i : endOfChain)));
     patch(file.bytes, FatCount, u32(fats));
     file.bytes.replace(Difat, 8, pack(difats > 0 ? firstDifat : endOfChain, u32(difats)));
 }
@@ -189,7 +198,8 @@ CompoundFile::CompoundFile(const QByteArray& file)
     const Links fat = readFat(file, sectors);
     const QByteArray directory = sectors.chain(fat, fieldAt<u32>(file, Directory));
     const Links miniFat = linksOf(sectors.chain(fat, fieldAt<u32>(file, MiniFat)));
-    const QByteArray miniStream = sectors.chain(fat, fieldAt<u32>(directory, Start), fieldAt<u32>(directory, Size));
+    const QByteArray miniStream =
+        sectors.chain(fat, fieldAt<u32>(directory, Start), fieldAt<u32>(directory, Size));
     SectorReader miniSectors(miniStream, miniSectorSize);
 
     for (ByteReader reader(directory); reader.left() >= entrySize;) {
@@ -197,7 +207,8 @@ CompoundFile::CompoundFile(const QByteArray& file)
         const u32 start = fieldAt<u32>(entry.description, Start);
         const u32 size = fieldAt<u32>(entry.description, Size);
         if (isStream(entry))
-            entry.content = size < miniStreamLimit ? miniSectors.chain(miniFat, start, size) : sectors.chain(fat, start, size);
+            entry.content = size < miniStreamLimit ? miniSectors.chain(miniFat, start, size)
+                                                   : sectors.chain(fat, start, size);
         entries_.push_back(std::move(entry));
     }
     if (entries_.empty() || entries_[0].description[Kind] != Root)
@@ -225,9 +236,10 @@ QByteArray CompoundFile::save() const
     const u32 miniFat = file.add(bytesOf(mini.table, linksPerSector));
     const u32 directoryStart = file.add(directory);
 
-    const QByteArray header = pack(signature, quint64(0), quint64(0), u16(0x3E), u16(3), u16(0xFFFE), u16(9), u16(6),
-        u16(0), quint64(0), u32(0), directoryStart, u32(0), u32(miniStreamLimit), miniFat,
-        u32(unitsFor(mini.table.size(), linksPerSector)));
+    const QByteArray header =
+        pack(signature, quint64(0), quint64(0), u16(0x3E), u16(3), u16(0xFFFE), u16(9), u16(6), u16(0),
+             quint64(0), u32(0), directoryStart, u32(0), u32(miniStreamLimit), miniFat,
+             u32(unitsFor(mini.table.size(), linksPerSector)));
     file.bytes.replace(0, header.size(), header);
     finishFat(file);
     return std::move(file.bytes);

@@ -28,7 +28,8 @@ std::optional<u32> packNumber(double number)
 /// Such a record has a number or a name that must be unique in the workbook.
 bool belongsToOneSheet(const Record& record)
 {
-    constexpr Id ids[] = {Id::Drawing, Id::DrawingSelection, Id::Obj, Id::TextObject, Id::Note, Id::Bof, Id::CodeName};
+    constexpr Id ids[] = {Id::Drawing, Id::DrawingSelection, Id::Obj, Id::TextObject, Id::Note,
+                          Id::Bof,     Id::CodeName};
     return std::ranges::count(ids, record.id) > 0;
 }
 
@@ -47,7 +48,8 @@ void requireColumn(int column)
 
 double unpackNumber(u32 packed)
 {
-    const double number = packed & Integer ? std::int32_t(packed) >> 2 : std::bit_cast<double>(quint64(packed & ~3u) << 32);
+    const double number =
+        packed & Integer ? std::int32_t(packed) >> 2 : std::bit_cast<double>(quint64(packed & ~3u) << 32);
     return packed & Hundredths ? number / 100 : number;
 }
 
@@ -101,7 +103,7 @@ Cell& SheetContent::cell(Position position)
         return *place;
     const StyleIndex columnStyle = columns.at(position.column - 1).style;
     return *line.cells.insert(place, {.columnIndex = u8(position.column - 1),
-        .style = line.flags & RowContent::hasStyle ? line.style : columnStyle});
+                                      .style = line.flags & RowContent::hasStyle ? line.style : columnStyle});
 }
 
 void SheetContent::setNumber(Cell& cell, double number)
@@ -152,7 +154,8 @@ SheetContent& BookContent::insertSheet(int number, SheetContent sheet)
     }
     for (DefinedName& name : names)
         name.sheet += name.sheet >= number;
-    SheetContent& added = **sheets.insert(sheets.begin() + number - 1, std::make_unique<SheetContent>(std::move(sheet)));
+    SheetContent& added =
+        **sheets.insert(sheets.begin() + number - 1, std::make_unique<SheetContent>(std::move(sheet)));
     rename(added, added.name);
     return added;
 }
@@ -180,7 +183,8 @@ SheetContent* BookContent::target(const Reference& reference, SheetContent* own)
     if (*reference.link >= links.size())
         return nullptr;
     const Link& link = links[*reference.link];
-    const bool oneOfOurs = link.book == ownBook && link.firstSheet == link.lastSheet && link.firstSheet < sheets.size();
+    const bool oneOfOurs =
+        link.book == ownBook && link.firstSheet == link.lastSheet && link.firstSheet < sheets.size();
     return oneOfOurs ? sheets[link.firstSheet].get() : nullptr;
 }
 
@@ -200,19 +204,23 @@ std::optional<Span> BookContent::headingRows(const SheetContent& sheet) const
 void BookContent::setHeadingRows(const SheetContent& sheet, Span rows)
 {
     const u16 number = numberOf(sheet);
-    const QByteArray code = pack(u8(Token::Area3d), u16(links.size()), u16(rows.first - 1), u16(rows.last - 1), u16(0), u16(maxColumns - 1));
+    const QByteArray code = pack(u8(Token::Area3d), u16(links.size()), u16(rows.first - 1),
+                                 u16(rows.last - 1), u16(0), u16(maxColumns - 1));
     links.push_back({ownBook, u16(number - 1), u16(number - 1)});
     auto name = std::ranges::find_if(names, [&](const DefinedName& other) {
         return other.is(DefinedName::printTitles) && other.sheet == number;
     });
     if (name == names.end())
-        name = names.insert(name, {.flags = DefinedName::builtIn, .sheet = number, .name = QChar(DefinedName::printTitles)});
+        name = names.insert(
+            name, {.flags = DefinedName::builtIn, .sheet = number, .name = QChar(DefinedName::printTitles)});
     name->formula = Formula::decode(code, code.size());
 }
 
 void BookContent::dropPrintNames(const SheetContent& sheet)
 {
-    const auto unwanted = [&](const DefinedName& name) { return name.isForPrinting() && name.sheet == numberOf(sheet); };
+    const auto unwanted = [&](const DefinedName& name) {
+        return name.isForPrinting() && name.sheet == numberOf(sheet);
+    };
     // Formulas know the other names by their place in the list, which must then stay as it is.
     if (std::ranges::all_of(names, &DefinedName::isForPrinting))
         std::erase_if(names, unwanted);
@@ -238,7 +246,9 @@ Result BookContent::resultOf(const SheetContent& sheet, const Cell& cell) const
 void BookContent::freeze(SheetContent& sheet, Cell& cell)
 {
     const Result result = resultOf(sheet, cell);
-    const auto become = [&](Cell::Kind kind, u32 payload) { cell = {cell.columnIndex, kind, cell.style, payload}; };
+    const auto become = [&](Cell::Kind kind, u32 payload) {
+        cell = {cell.columnIndex, kind, cell.style, payload};
+    };
     if (const auto* number = std::get_if<double>(&result))
         sheet.setNumber(cell, *number);
     else if (const auto* text = std::get_if<QString>(&result))

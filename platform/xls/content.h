@@ -80,7 +80,8 @@ struct SheetContent {
     /// A sheet of the same set-up and columns, without rows, pictures or comments.
     SheetContent emptyCopy() const;
 
-    template <class Visitor> void visitFormulas(Visitor visit)
+    template <class Visitor>
+    void visitFormulas(Visitor visit)
     {
         for (std::size_t row = 0; row < rows.size() && !formulas.empty(); ++row) {
             for (Cell& cell : rows[row].cells) {

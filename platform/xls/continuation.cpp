@@ -72,7 +72,8 @@ SheetContent takePart(BookContent& book, SheetContent& sheet, const Part& part)
     SheetContent next = sheet.emptyCopy();
     next.rows.reserve(part.headings + part.rows.size());
     next.rows.assign(sheet.rows.begin(), sheet.rows.begin() + part.headings);
-    std::move(sheet.rows.begin() + part.rows.first - 1, sheet.rows.begin() + part.rows.last, std::back_inserter(next.rows));
+    std::move(sheet.rows.begin() + part.rows.first - 1, sheet.rows.begin() + part.rows.last,
+              std::back_inserter(next.rows));
     next.rows[part.headings].breakBefore = false;
     for (RowContent& row : next.rows) {
         for (Cell& cell : row.cells)
@@ -87,7 +88,9 @@ void freezeLinksTo(BookContent& book, const SheetContent& target)
 {
     for (const auto& sheet : book.sheets) {
         sheet->visitFormulas([&](Position, Cell& cell, Formula& formula) {
-            const auto pointsThere = [&](const Reference& reference) { return book.target(reference, nullptr) == &target; };
+            const auto pointsThere = [&](const Reference& reference) {
+                return book.target(reference, nullptr) == &target;
+            };
             if (std::ranges::any_of(formula.references, pointsThere))
                 book.freeze(*sheet, cell);
         });

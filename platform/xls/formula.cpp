@@ -53,7 +53,8 @@ std::optional<Reference> decodeReference(QByteArrayView bytes, std::optional<Pos
 QByteArray encodeReference(const Reference& reference, u8 operandClass)
 {
     const auto start = [&](Token own, Token linked) {
-        return reference.link ? pack(u8(u8(linked) + operandClass), *reference.link) : pack(u8(u8(own) + operandClass));
+        return reference.link ? pack(u8(u8(linked) + operandClass), *reference.link)
+                              : pack(u8(u8(own) + operandClass));
     };
     if (reference.deleted) {
         // The sum over a list without rows is 0, not an error.
@@ -64,14 +65,16 @@ QByteArray encodeReference(const Reference& reference, u8 operandClass)
     }
     const auto row = [](int number) { return u16(std::min(number, maxRows) - 1); };
     const auto column = [](int number, bool relativeRow, bool relativeColumn) {
-        return u16((std::min(number, maxColumns) - 1) | relativeRow * relativeRowBit | relativeColumn * relativeColumnBit);
+        return u16((std::min(number, maxColumns) - 1) | relativeRow * relativeRowBit |
+                   relativeColumn * relativeColumnBit);
     };
     const auto& [rows, columns] = reference.area;
-    const u16 firstColumn = column(columns.first, reference.relativeRows.first, reference.relativeColumns.first);
+    const u16 firstColumn =
+        column(columns.first, reference.relativeRows.first, reference.relativeColumns.first);
     const u16 lastColumn = column(columns.last, reference.relativeRows.last, reference.relativeColumns.last);
-    return reference.isRange
-        ? start(Token::Area, Token::Area3d) + pack(row(rows.first), row(rows.last), firstColumn, lastColumn)
-        : start(Token::Ref, Token::Ref3d) + pack(row(rows.first), firstColumn);
+    return reference.isRange ? start(Token::Area, Token::Area3d) +
+                                   pack(row(rows.first), row(rows.last), firstColumn, lastColumn)
+                             : start(Token::Ref, Token::Ref3d) + pack(row(rows.first), firstColumn);
 }
 
 } // namespace
@@ -84,9 +87,9 @@ Token tokenOf(u8 byte)
 std::optional<qsizetype> tokenSize(QByteArrayView tokens)
 {
     // By token; 0 where there is none.
-    static constexpr u8 sizes[64] = {
-        0, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 0, 4, 0, 0, 2, 2, 3, 9,
-        8, 3, 4, 5, 5, 9, 7, 7, 7, 3, 5, 9, 5, 9, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 11, 7, 11, 0, 0};
+    static constexpr u8 sizes[64] = {0, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  1, 1,  1, 1, 1, 1,
+                                     1, 3, 0, 4, 0, 0, 2, 2, 3, 9, 8, 3, 4, 5, 5, 9,  7, 7,  7, 3, 5, 9,
+                                     5, 9, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 11, 7, 11, 0, 0};
     constexpr u8 jumpTable = 0x04;
     const Token token = tokenOf(tokens[0]);
     qsizetype size = sizes[u8(token)];
@@ -121,7 +124,8 @@ QByteArray Formula::encode() const
     QByteArray encoded = code;
     for (const Reference& reference : references) {
         const u8 byte = code[reference.offset];
-        std::ranges::copy(encodeReference(reference, byte - u8(tokenOf(byte))), encoded.data() + reference.offset);
+        std::ranges::copy(encodeReference(reference, byte - u8(tokenOf(byte))),
+                          encoded.data() + reference.offset);
     }
     return encoded;
 }

@@ -13,8 +13,9 @@ struct Operator {
     Token token;
 };
 
-constexpr Operator comparisons[] = {{u"<=", Token::LessOrEqual}, {u">=", Token::GreaterOrEqual}, {u"<>", Token::NotEqual},
-    {u"<", Token::Less}, {u">", Token::Greater}, {u"=", Token::Equal}};
+constexpr Operator comparisons[] = {{u"<=", Token::LessOrEqual}, {u">=", Token::GreaterOrEqual},
+                                    {u"<>", Token::NotEqual},    {u"<", Token::Less},
+                                    {u">", Token::Greater},      {u"=", Token::Equal}};
 constexpr Operator sums[] = {{u"+", Token::Add}, {u"-", Token::Subtract}};
 constexpr Operator products[] = {{u"*", Token::Multiply}, {u"/", Token::Divide}};
 /// From the loosest to the tightest.
@@ -26,8 +27,10 @@ struct Signature {
     Span arguments;
 };
 
-constexpr Signature signatures[] = {{u"SUM(", Function::Sum, {1, 30}}, {u"IF(", Function::If, {2, 3}},
-    {u"INT(", Function::Int, {1, 1}}, {u"ROUND(", Function::Round, {2, 2}}};
+constexpr Signature signatures[] = {{u"SUM(", Function::Sum, {1, 30}},
+                                    {u"IF(", Function::If, {2, 3}},
+                                    {u"INT(", Function::Int, {1, 1}},
+                                    {u"ROUND(", Function::Round, {2, 2}}};
 
 class Parser {
 public:
@@ -67,7 +70,8 @@ private:
 
     QRegularExpressionMatch accept(const QRegularExpression& pattern)
     {
-        auto match = pattern.match(text_, at_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        auto match = pattern.match(text_, at_, QRegularExpression::NormalMatch,
+                                   QRegularExpression::AnchorAtOffsetMatchOption);
         at_ += match.capturedLength();
         return match;
     }
@@ -78,7 +82,8 @@ private:
             return operand();
         expression(level + 1);
         while (true) {
-            const auto found = std::ranges::find_if(precedence[level], [&](const Operator& op) { return accept(op.sign); });
+            const auto found =
+                std::ranges::find_if(precedence[level], [&](const Operator& op) { return accept(op.sign); });
             if (found == precedence[level].end())
                 return;
             expression(level + 1);
@@ -117,7 +122,8 @@ private:
             const qsizetype start = code_.size();
             expression(0);
             // As a reference, a lone cell that holds text is passed over by the sum.
-            if (signature.function == Function::Sum && tokenOf(code_[start]) == Token::Ref && code_.size() == start + 5)
+            if (signature.function == Function::Sum && tokenOf(code_[start]) == Token::Ref &&
+                code_.size() == start + 5)
                 code_[start] = char(Token::Ref);
             ++count;
         } while (accept(u","));
@@ -151,7 +157,8 @@ private:
             column = column * 26 + letter.unicode() - 'A' + 1;
         require(match.hasMatch() && column <= maxColumns);
         return {{match.capturedView(4).toInt(), column},
-            (match.capturedLength(1) ? 0 : relativeColumnBit) | (match.capturedLength(3) ? 0 : relativeRowBit)};
+                u16((match.capturedLength(1) ? 0 : relativeColumnBit) |
+                    (match.capturedLength(3) ? 0 : relativeRowBit))};
     }
 
     QString text_;

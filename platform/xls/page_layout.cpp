@@ -53,7 +53,8 @@ int linesOf(const QString& text, double room)
 
 class RowFitter {
 public:
-    RowFitter(const BookContent& book, SheetContent& sheet) : book_(book), sheet_(sheet), merges_(sheet.merges)
+    RowFitter(const BookContent& book, SheetContent& sheet)
+        : book_(book), sheet_(sheet), merges_(sheet.merges)
     {
         std::ranges::sort(merges_, {}, cornerOf);
     }
@@ -85,7 +86,10 @@ private:
             fixHeight(sheet_.row(merge.rows.last), heightOf(merge.rows.last) + missing + 2);
     }
 
-    bool isWrappedText(const Cell& cell) const { return cell.kind == Cell::Kind::Text && book_.styles.wraps(cell.style); }
+    bool isWrappedText(const Cell& cell) const
+    {
+        return cell.kind == Cell::Kind::Text && book_.styles.wraps(cell.style);
+    }
 
     double heightOf(const Cell& cell, Span columns) const
     {
@@ -101,7 +105,8 @@ private:
             return row.height / 20.0;
         double height = 10 * lineSpacing;
         for (const Cell& cell : row.cells) {
-            if (cell.kind == Cell::Kind::Text && !std::ranges::binary_search(merges_, Position{number, cell.column()}, {}, cornerOf))
+            if (cell.kind == Cell::Kind::Text &&
+                !std::ranges::binary_search(merges_, Position{number, cell.column()}, {}, cornerOf))
                 height = std::max(height, heightOf(cell, {cell.column(), cell.column()}));
         }
         return height;
@@ -126,7 +131,8 @@ Records pageRecords(const PageSetup& page)
         {Id::TopMargin, pack(page.margins.top)},
         {Id::BottomMargin, pack(page.margins.bottom)},
         {Id::Setup, pack(a4, u16(page.scale == 0 ? 100 : page.scale), u16(1), u16(1), u16(0),
-            u16(page.landscape ? 0 : portrait), dotsPerInch, dotsPerInch, page.margins.top / 2, page.margins.bottom / 2, u16(1))},
+                         u16(page.landscape ? 0 : portrait), dotsPerInch, dotsPerInch, page.margins.top / 2,
+                         page.margins.bottom / 2, u16(1))},
     };
 }
 
@@ -168,7 +174,8 @@ void fitMergedTexts(const BookContent& book, SheetContent& sheet)
 
 void keepPrintLegible(SheetContent& sheet)
 {
-    constexpr double smallestScale = 0.45, charactersPerInch = 13.2, portraitInches = 7.3, landscapeInches = 10.7;
+    constexpr double smallestScale = 0.45, charactersPerInch = 13.2, portraitInches = 7.3,
+                     landscapeInches = 10.7;
     const Record* options = findRecord(sheet.head, Id::WsBool);
     Record* setup = findRecord(sheet.head, Id::Setup);
     if (!options || !setup || !(fieldAt<u16>(options->data, 0) & fitToPages))

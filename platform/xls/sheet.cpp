@@ -58,7 +58,8 @@ void Sheet::visitTexts(int fromRow, const std::function<Visit(int, int, const QS
 {
     for (int row = std::max(fromRow, 1); row <= std::ssize(content_->rows); ++row) {
         for (const Cell& cell : content_->rows[row - 1].cells) {
-            if (cell.kind == Cell::Kind::Text && visit(row, cell.column(), book_->strings[cell.payload]) == Visit::Stop)
+            if (cell.kind == Cell::Kind::Text &&
+                visit(row, cell.column(), book_->strings[cell.payload]) == Visit::Stop)
                 return;
         }
     }

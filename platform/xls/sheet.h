@@ -50,7 +50,8 @@ public:
     Value value(int row, int column) const;
     /// Visits the text cells row by row until told to stop. The visitor may set the visited cell.
     enum class Visit { Next, Stop };
-    void visitTexts(int fromRow, const std::function<Visit(int row, int column, const QString&)>& visit) const;
+    void visitTexts(int fromRow,
+                    const std::function<Visit(int row, int column, const QString&)>& visit) const;
 
     /// The cell keeps its look. Text stays text even after "="; empty text and no date are blanks.
     void set(int row, int column, const Value& value);

@@ -52,7 +52,8 @@ void followInFormulas(BookContent& book, SheetContent& edited, const Shift& shif
             // An array formula is tied to its place in a record that we do not interpret.
             if (own && formula.anchor())
                 return book.freeze(edited, cell);
-            const bool inBlock = own && shift.repeated && shift.repeated->contains(position.along(shift.axis));
+            const bool inBlock =
+                own && shift.repeated && shift.repeated->contains(position.along(shift.axis));
             for (Reference& reference : formula.references) {
                 if (book.target(reference, sheet.get()) == &edited)
                     follow(reference, shift, !inBlock);
@@ -82,7 +83,8 @@ void followInDrawing(QByteArray& drawing, const Shift& shift)
             shift.apply(span, false);
             const int limit = shift.axis == Axis::Rows ? maxRows : maxColumns;
             for (const qsizetype corner : {field, field + toSecondCorner})
-                patch(drawing, corner, u16(std::clamp(fieldAt<u16>(drawing, corner) + span.first - place, 0, limit - 1)));
+                patch(drawing, corner,
+                      u16(std::clamp(fieldAt<u16>(drawing, corner) + span.first - place, 0, limit - 1)));
         }
         offset += headerSize + (isContainer ? 0 : fieldAt<u32>(drawing, offset + 4));
     }
@@ -113,7 +115,8 @@ struct Copying {
     Span source;
     int copies;
 
-    Copying(Axis axis, Span block, int at, int times) : shift{axis, at, block.size() * times}, source(block), copies(times)
+    Copying(Axis axis, Span block, int at, int times)
+        : shift{axis, at, block.size() * times}, source(block), copies(times)
     {
         if (block.first < 1 || block.size() < 1 || at < 1 || (at > block.first && at <= block.last))
             throw std::invalid_argument("a block is copied to a place outside it");
@@ -168,7 +171,8 @@ void copyCellsOfRow(SheetContent& sheet, RowContent& row, const Copying& copying
     std::vector<Cell> added;
     for (int copy = 0; copy < copying.copies; ++copy) {
         for (auto cell = row.from(copying.source.first); cell != row.from(copying.source.last + 1); ++cell)
-            added.emplace_back(copied(sheet, *cell, Axis::Columns, copying.distance(copy))).columnIndex += copying.distance(copy);
+            added.emplace_back(copied(sheet, *cell, Axis::Columns, copying.distance(copy))).columnIndex +=
+                copying.distance(copy);
     }
     row.cells.insert(place, added.begin(), added.end());
 }
@@ -279,7 +283,8 @@ void Sheet::deleteColumns(int first, int last)
     const int count = last - first + 1;
     followEverywhere(*book_, *content_, {Axis::Columns, first, -count});
     for (RowContent& row : content_->rows) {
-        for (auto cell = row.cells.erase(row.from(first), row.from(last + 1)); cell != row.cells.end(); ++cell)
+        for (auto cell = row.cells.erase(row.from(first), row.from(last + 1)); cell != row.cells.end();
+             ++cell)
             cell->columnIndex -= count;
     }
     std::vector<ColumnContent>& columns = content_->columns;

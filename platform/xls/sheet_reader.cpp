@@ -155,7 +155,8 @@ private:
             return;
         default:
             cell.kind = Cell::Kind::Text;
-            cell.payload = id == Id::LabelSst ? data.read<u32>() : book_.strings.add(data.text(data.read<u16>()));
+            cell.payload =
+                id == Id::LabelSst ? data.read<u32>() : book_.strings.add(data.text(data.read<u16>()));
             if (cell.payload >= book_.strings.size())
                 damaged();
         }

@@ -6,7 +6,8 @@
 namespace zumiro::xls {
 namespace {
 
-template <class Line> void putBreaks(QByteArray& out, Id id, std::span<const Line> lines, int lengthAcross)
+template <class Line>
+void putBreaks(QByteArray& out, Id id, std::span<const Line> lines, int lengthAcross)
 {
     QByteArray breaks;
     for (std::size_t index = 1; index < lines.size(); ++index) {
@@ -32,7 +33,9 @@ QByteArray packResult(const Result& result)
 class SheetWriter {
 public:
     SheetWriter(const SheetContent& sheet, UsedStrings& strings)
-        : sheet_(sheet), strings_(strings), rows_(sheet.rows.data(), std::min<std::size_t>(sheet.rows.size(), maxRows))
+        : sheet_(sheet),
+          strings_(strings),
+          rows_(sheet.rows.data(), std::min<std::size_t>(sheet.rows.size(), maxRows))
     {
     }
 
@@ -43,7 +46,8 @@ public:
             putKept(head, selected);
         } else {
             const std::size_t breaksPlace = placeAfter(sheet_.head, {Id::Bof, Id::WsBool});
-            const std::size_t mergesPlace = placeAfter(sheet_.tail, {Id::Window2, Id::PageLayoutView, Id::Zoom, Id::Pane, Id::Selection});
+            const std::size_t mergesPlace =
+                placeAfter(sheet_.tail, {Id::Window2, Id::PageLayoutView, Id::Zoom, Id::Pane, Id::Selection});
             putKept(head.first(breaksPlace), selected);
             putBreaks(out_, Id::RowBreaks, rows_, maxColumns);
             putBreaks(out_, Id::ColumnBreaks, std::span(sheet_.columns), maxRows);
@@ -65,7 +69,8 @@ private:
         constexpr u16 selectedAndShown = 0x0600;
         for (Record record : records) {
             if (record.id == Id::Window2)
-                patch(record.data, 0, u16((fieldAt<u16>(record.data, 0) & ~selectedAndShown) | selected * selectedAndShown));
+                patch(record.data, 0,
+                      u16((fieldAt<u16>(record.data, 0) & ~selectedAndShown) | selected * selectedAndShown));
             putRecord(out_, record);
         }
     }
@@ -73,7 +78,9 @@ private:
     void putColumns()
     {
         const auto& columns = sheet_.columns;
-        const auto look = [&](int index) { return std::tie(columns[index].width, columns[index].style, columns[index].flags); };
+        const auto look = [&](int index) {
+            return std::tie(columns[index].width, columns[index].style, columns[index].flags);
+        };
         for (int first = 0, last = 0; first < maxColumns; first = ++last) {
             while (last + 1 < maxColumns && look(last + 1) == look(first))
                 ++last;
@@ -87,14 +94,16 @@ private:
     {
         constexpr std::size_t blockSize = 32;
         constexpr u16 alwaysSet = 0x100;
-        putFields(out_, Id::Dimensions, u32(0), u32(sheet_.rowCount()), u16(0), u16(sheet_.columnCount()), u16(0));
+        putFields(out_, Id::Dimensions, u32(0), u32(sheet_.rowCount()), u16(0), u16(sheet_.columnCount()),
+                  u16(0));
         for (std::size_t start = 0; start < rows_.size(); start += blockSize) {
             const std::size_t end = std::min(start + blockSize, rows_.size());
             for (std::size_t index = start; index < end; ++index) {
                 const RowContent& row = rows_[index];
                 if (row.height != 0 || row.flags != 0) {
-                    putFields(out_, Id::Row, u16(index), u16(0), u16(row.cells.empty() ? 0 : row.cells.back().column()),
-                        row.height, u32(0), u16(row.flags | alwaysSet), row.style);
+                    putFields(out_, Id::Row, u16(index), u16(0),
+                              u16(row.cells.empty() ? 0 : row.cells.back().column()), row.height, u32(0),
+                              u16(row.flags | alwaysSet), row.style);
                 }
             }
             for (std::size_t index = start; index < end; ++index) {
@@ -110,14 +119,15 @@ private:
         const Cell& first = cells.front();
         const bool packed = first.kind == Cell::Kind::Packed;
         std::size_t count = 1;
-        while ((packed || first.kind == Cell::Kind::Blank) && count < cells.size() && cells[count].kind == first.kind &&
-               cells[count].columnIndex == first.columnIndex + count)
+        while ((packed || first.kind == Cell::Kind::Blank) && count < cells.size() &&
+               cells[count].kind == first.kind && cells[count].columnIndex == first.columnIndex + count)
             ++count;
         if (count == 1) {
             putCell(row, first);
             return count;
         }
-        put(out_, u16(packed ? Id::MulRk : Id::MulBlank), u16(6 + count * (packed ? 6 : 2)), row, u16(first.columnIndex));
+        put(out_, u16(packed ? Id::MulRk : Id::MulBlank), u16(6 + count * (packed ? 6 : 2)), row,
+            u16(first.columnIndex));
         for (const Cell& cell : cells.first(count))
             packed ? put(out_, cell.style, cell.payload) : put(out_, cell.style);
         put(out_, u16(cells[count - 1].columnIndex));
@@ -126,14 +136,17 @@ private:
 
     void putCell(u16 row, const Cell& cell)
     {
-        const auto record = [&](Id id, auto... content) { putFields(out_, id, row, u16(cell.columnIndex), cell.style, content...); };
+        const auto record = [&](Id id, auto... content) {
+            putFields(out_, id, row, u16(cell.columnIndex), cell.style, content...);
+        };
         switch (cell.kind) {
         case Cell::Kind::Blank: return record(Id::Blank);
         case Cell::Kind::Packed: return record(Id::Rk, cell.payload);
         case Cell::Kind::Number: return record(Id::Number, sheet_.numbers[cell.payload]);
         case Cell::Kind::Text: return record(Id::LabelSst, strings_.numberOf(cell.payload));
         case Cell::Kind::Boolean:
-        case Cell::Kind::Error: return record(Id::BoolErr, u8(cell.payload), u8(cell.kind == Cell::Kind::Error));
+        case Cell::Kind::Error:
+            return record(Id::BoolErr, u8(cell.payload), u8(cell.kind == Cell::Kind::Error));
         case Cell::Kind::Formula: return putFormula(row, cell, sheet_.formulas[cell.payload]);
         }
     }
@@ -158,7 +171,8 @@ private:
             const std::size_t count = std::min(merges.size(), mostInRecord);
             put(out_, u16(Id::MergedCells), u16(2 + 8 * count), u16(count));
             for (const auto& [rows, columns] : merges.first(count))
-                put(out_, u16(rows.first - 1), u16(rows.last - 1), u16(columns.first - 1), u16(columns.last - 1));
+                put(out_, u16(rows.first - 1), u16(rows.last - 1), u16(columns.first - 1),
+                    u16(columns.last - 1));
             merges = merges.subspan(count);
         }
     }

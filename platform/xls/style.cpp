@@ -28,13 +28,15 @@ const std::map<QString, QString> namedStyles = {
 
 using Setter = void (*)(Style&, const QString& argument);
 
-template <auto member, auto value> void choose(Style& style, const QString&)
+template <auto member, auto value>
+void choose(Style& style, const QString&)
 {
     style.*member = value;
 }
 
 /// Words are parted by blanks, so an argument writes its own as "_".
-template <auto member> void assign(Style& style, const QString& argument)
+template <auto member>
+void assign(Style& style, const QString& argument)
 {
     style.*member = QString(argument).replace('_', ' ');
 }

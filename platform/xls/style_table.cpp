@@ -6,7 +6,14 @@ namespace zumiro::xls {
 namespace {
 
 enum XfOffset { XfFont = 0, XfFormat = 2, XfKind = 4, XfAlignment = 6, XfUsedParts = 9, XfSize = 20 };
-enum Colour : u32 { Black = 8, Purple = 20, Shade = 22, Foreground = 64, Background = 65, Automatic = 0x7FFF };
+enum Colour : u32 {
+    Black = 8,
+    Purple = 20,
+    Shade = 22,
+    Foreground = 64,
+    Background = 65,
+    Automatic = 0x7FFF
+};
 constexpr u8 wrapBit = 0x08, allParts = 0xFC;
 constexpr u16 firstCustomFormat = 164;
 /// The format leaves out font number 4.
@@ -15,8 +22,8 @@ constexpr u16 missingFont = 4;
 QByteArray fontData(const Style& style)
 {
     return pack(u16(style.size * 20), u16(style.italic ? 2 : 0), u16(style.purple ? Purple : Automatic),
-               u16(style.bold ? 700 : 400), u16(0), u8(style.underline), u8(0), u8(238), u8(0)) +
-        packText<u8>(style.font);
+                u16(style.bold ? 700 : 400), u16(0), u8(style.underline), u8(0), u8(238), u8(0)) +
+           packText<u8>(style.font);
 }
 
 QByteArray xfData(const Style& style, u16 font, u16 format)
@@ -26,11 +33,11 @@ QByteArray xfData(const Style& style, u16 font, u16 format)
     };
     const u32 top = style.borders.contains('t'), bottom = style.borders.contains('b');
     return pack(font, format, u16(1),
-        u8(int(style.across) | (style.fit == Style::Fit::Wrap ? wrapBit : 0) | int(style.down) << 4),
-        u8(style.vertical ? 90 : 0), u8(style.fit == Style::Fit::Shrink ? 0x10 : 0), allParts,
-        u32(line('l', 0, 16) | line('r', 4, 23) | top << 8 | bottom << 12),
-        u32(top * Black | bottom * Black << 7 | u32(style.shaded) << 26),
-        u16((style.shaded ? Shade : Foreground) | Background << 7));
+                u8(int(style.across) | (style.fit == Style::Fit::Wrap ? wrapBit : 0) | int(style.down) << 4),
+                u8(style.vertical ? 90 : 0), u8(style.fit == Style::Fit::Shrink ? 0x10 : 0), allParts,
+                u32(line('l', 0, 16) | line('r', 4, 23) | top << 8 | bottom << 12),
+                u32(top * Black | bottom * Black << 7 | u32(style.shaded) << 26),
+                u16((style.shaded ? Shade : Foreground) | Background << 7));
 }
 
 std::size_t findOrAdd(std::vector<QByteArray>& entries, const QByteArray& entry)
@@ -111,7 +118,8 @@ StyleIndex StyleTable::add(const Style& style)
 
 u16 StyleTable::formatIndex(const QString& format)
 {
-    static const std::map<QString, u16> builtIn = {{"", 0}, {"0", 1}, {"0.00", 2}, {"#,##0", 3}, {"#,##0.00", 4}, {"@", 49}};
+    static const std::map<QString, u16> builtIn = {{"", 0},      {"0", 1},        {"0.00", 2},
+                                                   {"#,##0", 3}, {"#,##0.00", 4}, {"@", 49}};
     if (const auto found = builtIn.find(format); found != builtIn.end())
         return found->second;
     u16 index = firstCustomFormat;

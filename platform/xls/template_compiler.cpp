@@ -45,7 +45,9 @@ public:
         else if (word == u"header" || word == u"footer")
             (word == u"header" ? page_.header : page_.footer) = rest;
         else if (word == u"repeat")
-            repeated_ = rest == u"none" ? Span() : Span{int(numberOf(rest.section(' ', 0, 0))), int(numberOf(rest.section(' ', -1)))};
+            repeated_ = rest == u"none" ? Span()
+                                        : Span{int(numberOf(rest.section(' ', 0, 0))),
+                                               int(numberOf(rest.section(' ', -1)))};
         else if (word == u"break")
             sheet_.breakPageBefore(row_ + 1);
         else
@@ -86,7 +88,8 @@ private:
 
     void setMargins(const QStringList& inches)
     {
-        page_.margins = {numberOf(inches.value(0)), numberOf(inches.value(1)), numberOf(inches.value(2)), numberOf(inches.value(3))};
+        page_.margins = {numberOf(inches.value(0)), numberOf(inches.value(1)), numberOf(inches.value(2)),
+                         numberOf(inches.value(3))};
     }
 
     void addRow(QStringList cells)
@@ -105,7 +108,8 @@ private:
 
         const bool takesColumnStyles = is("cell") || is("total");
         const bool spans = is("title") || is("subtitle") || is("paragraph");
-        if (const bool ends = cells.last().trimmed() == u"<<"; ends || spans || takesColumnStyles || is("heading")) {
+        if (const bool ends = cells.last().trimmed() == u"<<";
+            ends || spans || takesColumnStyles || is("heading")) {
             if (ends)
                 cells.last() = "<";
             while (cells.size() < columnStyles_.size())
@@ -116,14 +120,16 @@ private:
             if (text == u"#DBF" && column > columnStyles_.size())
                 sheet_.set(row_, column, text);
             else
-                addCell(column, text, style.join(' ') + ' ' + (takesColumnStyles ? columnStyles_.value(column - 1) : ""));
+                addCell(column, text,
+                        style.join(' ') + ' ' + (takesColumnStyles ? columnStyles_.value(column - 1) : ""));
         }
     }
 
     void addCell(int column, QString text, QString style)
     {
         if (text == u"<" || text == u"^")
-            return join({row_, column}, text == u"<" ? Position{row_, column - 1} : Position{row_ - 1, column});
+            return join({row_, column},
+                        text == u"<" ? Position{row_, column - 1} : Position{row_ - 1, column});
         if (const qsizetype end = text.indexOf('}'); text.startsWith('{') && end > 0) {
             style += ' ' + text.sliced(1, end - 1);
             text = text.sliced(end + 1).trimmed();
@@ -131,7 +137,8 @@ private:
         sheet_.set(row_, column, valueOf(text), style.toStdString());
         if (text == u"=SUM") {
             const QString letters = columnName(column);
-            sheet_.setFormula(row_, column, QString("SUM(%1%2:%1%3)").arg(letters).arg(details_.first).arg(details_.last));
+            sheet_.setFormula(row_, column,
+                              QString("SUM(%1%2:%1%3)").arg(letters).arg(details_.first).arg(details_.last));
         } else if (text.startsWith('=')) {
             sheet_.setFormula(row_, column, text.sliced(1).replace('@', QString::number(row_)));
         }

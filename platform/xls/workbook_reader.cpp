@@ -81,7 +81,8 @@ void readWorkbook(BookContent& book, const QByteArray& file)
         damaged();
 
     if (!findRecord(book.globals, Id::Format))
-        book.globals.insert(book.globals.begin() + placeAfter(book.globals, {Id::Bof, Id::Font}), {Id::Format});
+        book.globals.insert(book.globals.begin() + placeAfter(book.globals, {Id::Bof, Id::Font}),
+                            {Id::Format});
     if (!findRecord(book.globals, Id::Sst))
         book.globals.push_back({Id::Sst});
     const auto own = std::ranges::find_if(book.globals, standsForOwnBook);

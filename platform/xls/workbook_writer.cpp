@@ -7,7 +7,8 @@ namespace {
 
 void putName(QByteArray& out, const DefinedName& name)
 {
-    QByteArray data = pack(name.flags, name.shortcut, u8(name.name.size()), name.formula.tokensSize, u16(0), name.sheet, name.helpLengths);
+    QByteArray data = pack(name.flags, name.shortcut, u8(name.name.size()), name.formula.tokensSize, u16(0),
+                           name.sheet, name.helpLengths);
     putRecord(out, Id::Name, data + packText<u8>(name.name).sliced(1) + name.formula.encode());
 }
 
@@ -41,7 +42,8 @@ Record showingFirstSheet(Record window)
 /// Returns the places at which each sheet's offset is still to be written.
 std::vector<qsizetype> putGlobals(QByteArray& out, const BookContent& book, const UsedStrings& strings)
 {
-    const std::size_t linksPlace = placeAfter(book.globals, {Id::BoundSheet, Id::Country, Id::SupBook, Id::ExternName, Id::Xct, Id::Crn});
+    const std::size_t linksPlace = placeAfter(
+        book.globals, {Id::BoundSheet, Id::Country, Id::SupBook, Id::ExternName, Id::Xct, Id::Crn});
     std::vector<qsizetype> offsetPlaces;
     for (std::size_t place = 0; const Record& record : book.globals) {
         switch (record.id) {
