@@ -77,10 +77,10 @@ QStringList leftoverMarkers(const QString& text)
 
 QString savedByLibreOffice(const QString& path, const QString& format, const QString& folder)
 {
-    const QString profile = qEnvironmentVariable("XDG_CONFIG_HOME") + "/libreoffice";
-    outputOf("soffice", {"-env:UserInstallation=file://" + profile, "--headless", "--convert-to", format,
-                         "--outdir", folder, path});
-    return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + format);
+    const QUrl profile = QUrl::fromLocalFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/libreoffice");
+    outputOf("soffice", {"-env:UserInstallation=" + profile.toString(QUrl::FullyEncoded), "--headless",
+                         "--convert-to", format, "--outdir", folder, path});
+    return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + format.section(':', 0, 0));
 }
 
 FakePrinter::FakePrinter()

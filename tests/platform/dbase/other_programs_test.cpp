@@ -1,4 +1,5 @@
 #include "tests/platform/dbase/ledger.h"
+#include "tests/support/documents.h"
 
 #include <QDir>
 
@@ -112,11 +113,9 @@ TEST(IndependentReaders, ReadOurTables)
     EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-X", "utf8", "-c", script, table}),
               "-12 Ţăran 9854.1245 2027-02-01\n7 b 0.0 None\n");
 
-    test::outputOf("soffice", {"-env:UserInstallation=file://" + ledger.folder.filePath("profile"),
-                               "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                               "--outdir", ledger.folder.path(), table});
-    EXPECT_THAT(os::readFile(ledger.folder.filePath("Entry.csv")).toStdString(),
-                testing::ContainsRegex("-12,\"?Ţăran\"?,9854.1245"));
+    const QString csv =
+        test::savedByLibreOffice(table, "csv:Text - txt - csv (StarCalc):44,34,76", ledger.folder.path());
+    EXPECT_THAT(os::readFile(csv).toStdString(), testing::ContainsRegex("-12,\"?Ţăran\"?,9854.1245"));
 }
 
 } // namespace
