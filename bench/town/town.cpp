@@ -14,6 +14,7 @@ void makeTown(const Folders& folders, int taxpayers)
 
     addTaxpayers(session, taxpayers);
     addDebts(session);
+    addReceipts(session);
 }
 
 } // namespace zumiro::sample

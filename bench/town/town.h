@@ -32,5 +32,6 @@ private:
 // The stages of makeTown, in order. Each has a file and dice of its own.
 void addTaxpayers(Session& session, int count);
 void addDebts(Session& session);
+void addReceipts(Session& session);
 
 } // namespace zumiro::sample

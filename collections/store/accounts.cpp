@@ -5,6 +5,25 @@
 
 namespace zumiro {
 
+namespace {
+
+template <class Row>
+void storeColumns(WriteTransaction& tx, const std::vector<Row>& rows, Id Row::*key,
+                  std::initializer_list<Lei Row::*> columns)
+{
+    if (rows.empty())
+        return;
+    tx.update<Row>("IDGOS", rows.front().IDGOS, [&](Row& stored) {
+        const auto row = std::ranges::find(rows, stored.*key, key);
+        if (row == rows.end())
+            return;
+        for (const auto column : columns)
+            stored.*column = (*row).*column;
+    });
+}
+
+} // namespace
+
 Account loadAccount(Transaction& tx, Id IDGOS)
 {
     std::optional<Gospodar> taxpayer = tx.first<Gospodar>("IDGOS", IDGOS);
@@ -28,6 +47,14 @@ Account loadAccount(Database& db, Id IDGOS)
 {
     ReadTransaction tx(db);
     return loadAccount(tx, IDGOS);
+}
+
+void storeBalances(WriteTransaction& tx, const Account& account)
+{
+    storeColumns(tx, account.balances, &SoldCalc::IDRES,
+                 {&SoldCalc::REST, &SoldCalc::DATOR, &SoldCalc::DEPOZ, &SoldCalc::MAJOR});
+    storeColumns(tx, account.fees, &Datorii::IDDAT, {&Datorii::SUMA, &Datorii::REST});
+    storeColumns(tx, account.debits, &Debit::IDDEB, {&Debit::SUMAC});
 }
 
 TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns)

@@ -9,6 +9,10 @@ namespace zumiro {
 Account loadAccount(Transaction& tx, Id IDGOS);
 Account loadAccount(Database& db, Id IDGOS);
 
+/// Writes the columns that a payment moves. The desk lets some texts of fees and debits be edited for
+/// the receipt, and those are not stored.
+void storeBalances(WriteTransaction& tx, const Account& account);
+
 /// Reads each table once, with the columns that amounts due are made of. Of Gospodar it loads IDGOS,
 /// SATUL, ROL, NUMEP, TIP and NOTAX, and the `taxpayerColumns` asked for besides.
 TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns = {});

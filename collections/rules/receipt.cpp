@@ -1,0 +1,117 @@
+#include "collections/rules/receipt.h"
+
+#include "core/rules/grouping.h"
+#include "platform/base/dates.h"
+
+#include <map>
+
+namespace zumiro {
+
+namespace {
+
+constexpr std::pair<Lei ReceiptParts::*, Lei Chitante::*> partColumns[] = {
+    {&ReceiptParts::RESTANTA, &Chitante::RESTANTA}, {&ReceiptParts::MAJOREST, &Chitante::MAJOREST},
+    {&ReceiptParts::DEPOZIT, &Chitante::DEPOZIT},   {&ReceiptParts::CURENT, &Chitante::CURENT},
+    {&ReceiptParts::MAJOR, &Chitante::MAJOR},       {&ReceiptParts::REDUCERE, &Chitante::REDUCERE},
+};
+
+Chitante withoutAmounts(Chitante line)
+{
+    ReceiptParts().writeTo(line);
+    return line;
+}
+
+void addLine(Receipt& receipt, const Chitante& line)
+{
+    const auto same = std::ranges::find(receipt.lines, withoutAmounts(line), withoutAmounts);
+    if (line.TIP == compensationNote || same == receipt.lines.end()) {
+        receipt.lines.push_back(line);
+        return;
+    }
+    for (const auto& [part, column] : partColumns)
+        (*same).*column += line.*column;
+    same->TOTAL += line.TOTAL;
+}
+
+} // namespace
+
+bool isReservedPayer(const QString& name)
+{
+    return name.trimmed().compare(cancelledPayer, Qt::CaseInsensitive) == 0;
+}
+
+ReceiptParts ReceiptParts::of(const Chitante& line)
+{
+    ReceiptParts parts;
+    for (const auto& [part, column] : partColumns)
+        parts.*part = line.*column;
+    return parts;
+}
+
+void ReceiptParts::writeTo(Chitante& line) const
+{
+    for (const auto& [part, column] : partColumns)
+        line.*column = this->*part;
+    line.TOTAL = total();
+}
+
+ReceiptParts& ReceiptParts::operator+=(const ReceiptParts& other)
+{
+    for (const auto& [part, column] : partColumns)
+        this->*part += other.*part;
+    return *this;
+}
+
+ReceiptParts& ReceiptParts::operator-=(const ReceiptParts& other)
+{
+    for (const auto& [part, column] : partColumns)
+        this->*part -= other.*part;
+    return *this;
+}
+
+QDate Receipt::date() const
+{
+    return std::ranges::max_element(lines, {}, &Chitante::DATAI)->DATAI;
+}
+
+Lei Receipt::total() const
+{
+    return sumOf(lines, &Chitante::TOTAL);
+}
+
+bool Receipt::isPrinted() const
+{
+    return head().TIP == cashReceipt || (head().TIP == bankPayment && head().SERIA == cardSeries);
+}
+
+QString Receipt::kindName() const
+{
+    static const QHash<QString, QString> names = {{cashReceipt, "Chitanta"},
+                                                  {paymentOrder, "Disp. plata"},
+                                                  {compensationNote, "Nota contabila"},
+                                                  {bankPayment, "Virament"}};
+    return names.value(head().TIP, "???");
+}
+
+QString Receipt::DOCJUS() const
+{
+    static const QHash<QString, QString> abbreviations = {
+        {cashReceipt, "Chit."}, {compensationNote, "N.C."}, {paymentOrder, "Disp.plata"}};
+    return abbreviations.value(head().TIP, head().TIP) + head().SERIA + " nr." + QString::number(head().NR) +
+           " / " + dateText(date());
+}
+
+std::vector<Receipt> receiptsOf(std::span<const Chitante> lines)
+{
+    std::map<Id, Receipt> byId;
+    for (const Chitante& line : lines)
+        addLine(byId[line.IDCHIT], line);
+
+    std::vector<Receipt> receipts;
+    for (auto& [IDCHIT, receipt] : byId)
+        receipts.push_back(std::move(receipt));
+    std::ranges::stable_sort(receipts, {}, &Receipt::date);
+    return receipts;
+}
+
+} // namespace zumiro

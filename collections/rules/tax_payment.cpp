@@ -1,0 +1,174 @@
+#include "collections/rules/tax_payment.h"
+
+#include "collections/rules/instalments.h"
+#include "core/rules/edition.h"
+#include "core/rules/penalties.h"
+#include "core/rules/taxes.h"
+
+namespace zumiro {
+
+namespace {
+
+/// One amount on its way through one balance. Ratios have four decimals, as Fixed divides.
+class TaxPayment {
+public:
+    TaxPayment(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)
+        : tax_(balance), left_(amount), terms_(terms)
+    {
+    }
+
+    std::vector<ReceiptParts> run()
+    {
+        if (left_ < 0)
+            prepareWithdrawal();
+        useCredit();
+        if (left_ > 0 && tax_.DEPOZ <= 0) {
+            payArrears();
+            if (left_ > 0 && tax_.REST > 0)
+                payYear();
+        }
+        if (left_ != 0)
+            step({.DEPOZIT = left_});
+        return std::move(steps_);
+    }
+
+private:
+    Lei carriedPenalties() const { return terms_.noPenalties ? 0 : tax_.MAJOR; }
+    Lei penalty(Lei amount, QDate due) const
+    {
+        return CalcMajorari(terms_.noPenalties, amount, terms_.date, due);
+    }
+
+    void step(const ReceiptParts& parts)
+    {
+        creditPayment(tax_, parts);
+        left_ -= parts.total();
+        steps_.push_back(parts);
+    }
+
+    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it.
+    void prepareWithdrawal()
+    {
+        tax_.DEPOZ = std::max<Lei>(tax_.DEPOZ, 0);
+        if (terms_.refund) {
+            tax_.DEPOZ -= tax_.REST > 0 ? tax_.REST - terms_.bonus : tax_.REST;
+            tax_.REST = 0;
+        }
+    }
+
+    void useCredit()
+    {
+        if (tax_.DEPOZ <= 0)
+            return;
+        const Lei oldDebt = tax_.DATOR + carriedPenalties();
+        if (oldDebt > tax_.DEPOZ) {
+            const Lei toArrears = std::clamp<Lei>(tax_.DATOR, 0, tax_.DEPOZ);
+            tax_.DATOR -= toArrears;
+            tax_.MAJOR -= tax_.DEPOZ - toArrears;
+            tax_.DEPOZ = 0;
+        } else if (oldDebt > 0) {
+            tax_.MAJOR -= carriedPenalties();
+            tax_.DATOR = 0;
+            tax_.DEPOZ -= oldDebt;
+        }
+
+        if (tax_.DEPOZ <= 0 || tax_.REST <= 0)
+            return;
+        if (tax_.DEPOZ < tax_.REST - terms_.bonus)
+            tax_.REST -= std::exchange(tax_.DEPOZ, 0);
+        else
+            tax_.DEPOZ -= std::exchange(tax_.REST, 0) - terms_.bonus;
+    }
+
+    void payArrears()
+    {
+        const ReceiptParts owed = {.RESTANTA = tax_.DATOR,
+                                   .MAJOREST = carriedPenalties(),
+                                   .MAJOR = penalty(tax_.DATOR, PrimaZiAn().addDays(-1))};
+        if (owed.total() <= 0)
+            return;
+        if (left_ >= owed.total())
+            return step(owed);
+        if (terms_.noPenalties)
+            return step({.RESTANTA = left_});
+
+        const Fixed ratio = left_ / owed.total();
+        const Lei arrears = Rotunjeste(ratio * owed.RESTANTA);
+        const Lei carried = Rotunjeste(ratio * owed.MAJOREST);
+        step({.RESTANTA = arrears, .MAJOREST = carried, .MAJOR = left_ - arrears - carried});
+    }
+
+    void payYear()
+    {
+        const Instalments unpaid = unpaidInstalments(tax_.SUMA, tax_.REST);
+        if (terms_.date <= Termen1(AnFiscal))
+            payOnTime();
+        else if (terms_.date <= Termen2(AnFiscal))
+            payBetweenDeadlines(unpaid.first);
+        else if (payLate(unpaid.first, Termen1(AnFiscal)) && unpaid.second != 0)
+            payLate(unpaid.second, Termen2(AnFiscal));
+    }
+
+    void payOnTime()
+    {
+        const Lei surplus = left_ - (tax_.REST - terms_.bonus);
+        if (surplus >= 0)
+            step({.DEPOZIT = surplus, .CURENT = tax_.REST, .REDUCERE = terms_.bonus});
+        else
+            step({.CURENT = left_});
+    }
+
+    void payBetweenDeadlines(Lei firstInstalment)
+    {
+        const Lei late = penalty(firstInstalment, Termen1(AnFiscal));
+        const Lei surplus = left_ - tax_.REST - late;
+        if (surplus >= 0)
+            step({.DEPOZIT = surplus, .CURENT = tax_.REST, .MAJOR = late});
+        else
+            payInPart(firstInstalment, late);
+    }
+
+    /// Tells whether the instalment was paid in full.
+    bool payLate(Lei instalment, QDate deadline)
+    {
+        const Lei late = penalty(instalment, deadline);
+        const bool inFull = left_ >= instalment + late;
+        if (inFull)
+            step({.CURENT = instalment, .MAJOR = late});
+        else
+            payInPart(instalment, late);
+        return inFull;
+    }
+
+    /// Spends all that is left; the penalty gets its share of it, and never more than is due.
+    void payInPart(Lei instalment, Lei late)
+    {
+        const Lei toPenalty =
+            left_ >= instalment + late ? late : Rotunjeste(late * (left_ / (instalment + late)));
+        step({.CURENT = left_ - toPenalty, .MAJOR = toPenalty});
+    }
+
+    SoldCalc& tax_;
+    Lei left_;
+    const TaxPaymentTerms& terms_;
+    std::vector<ReceiptParts> steps_;
+};
+
+} // namespace
+
+std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)
+{
+    return TaxPayment(balance, amount, terms).run();
+}
+
+void creditPayment(SoldCalc& balance, const ReceiptParts& paid)
+{
+    balance.DATOR -= paid.RESTANTA;
+    balance.MAJOR -= paid.MAJOREST;
+    balance.REST -= paid.CURENT;
+    balance.DEPOZ += paid.DEPOZIT;
+    if (paid.DEPOZIT < 0 && balance.DEPOZ < 0)
+        balance.REST -= std::exchange(balance.DEPOZ, 0);
+}
+
+} // namespace zumiro

@@ -1,0 +1,130 @@
+#include "collections/store/posting.h"
+
+#include "collections/rules/undo.h"
+#include "collections/store/accounts.h"
+#include "core/store/settings_file.h"
+
+namespace zumiro {
+
+namespace {
+
+/// The width of the column, to which a longer series is cut when it is stored.
+constexpr int seriesLength = 10;
+
+QString seriesOf(Transaction& tx, const TUtilizator& cashier)
+{
+    return CitesteSet(tx, cashier.NUME, "SERIA").left(seriesLength).trimmed();
+}
+
+ReceiptNumber takeCashReceipt(WriteTransaction& tx, const TUtilizator& cashier)
+{
+    return {seriesOf(tx, cashier), UrmatorulID(tx, cashier.NUME, "CHIT")};
+}
+
+void requireOpenYear(Transaction& tx, QDate DATAI)
+{
+    const QString closed = CitesteSet(tx, "VARIABILE", "ANINCHIS");
+    if (!closed.isEmpty() && DATAI.year() <= closed.toInt())
+        throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
+}
+
+void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number)
+{
+    for (const Chitante& line : tx.where<Chitante>("NR", number.NR)) {
+        if (line.SERIA == number.SERIA) {
+            throw Error("Mai exista chitanta aceasta la  ROL " + line.ROL + " !\n" +
+                        "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!");
+        }
+    }
+}
+
+Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
+{
+    const Id IDANUL = UrmatorulID(tx, "IDANUL");
+    const UndoSnapshot snapshot = snapshotOf(posting, IDANUL);
+    tx.insert(snapshot.balances);
+    tx.insert(snapshot.fees);
+    tx.insert(snapshot.debits);
+    return IDANUL;
+}
+
+Receipt commitReceipt(WriteTransaction& tx, const std::vector<Chitante>& lines)
+{
+    if (lines.empty())
+        throw Error("Nu aveti nimic pe chitanta!");
+    if (std::ranges::any_of(lines, isReservedPayer, &Chitante::PLATNUME))
+        throw Error(reservedPayerProblem);
+    tx.insert(lines);
+    tx.commit();
+    return receiptsOf(lines).front();
+}
+
+} // namespace
+
+AccountChanged::AccountChanged()
+    : Error("Situatia contribuabilului a fost modificata intre timp de la alt calculator!\n"
+            "Nu s-a operat nimic. Sumele au fost recalculate: verificati-le si operati din nou.")
+{
+}
+
+ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier)
+{
+    ReadTransaction tx(db);
+    return {seriesOf(tx, cashier), CitesteContor(tx, cashier.NUME, "CHIT")};
+}
+
+std::int64_t nextPaymentOrder(Database& db)
+{
+    return CitesteContor(db, serverSection, "OP");
+}
+
+void requireOpenYear(Database& db, QDate DATAI)
+{
+    ReadTransaction tx(db);
+    requireOpenYear(tx, DATAI);
+}
+
+void requireUnusedNumber(Database& db, const ReceiptNumber& number)
+{
+    ReadTransaction tx(db);
+    requireUnusedNumber(tx, number);
+}
+
+Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cashier)
+{
+    WriteTransaction tx(db);
+    requireOpenYear(tx, posting.DATAI);
+    if (loadAccount(tx, posting.account.taxpayer.IDGOS) != posting.account)
+        throw AccountChanged();
+
+    ReceiptKeys keys{.IDCHIT = UrmatorulID(tx, "IDCHIT"), .IDANUL = saveUndoSnapshot(tx, posting)};
+    if (posting.isCashReceipt()) {
+        keys.cash = takeCashReceipt(tx, cashier);
+        requireUnusedNumber(tx, keys.cash);
+    }
+    storeBalances(tx, accountAfter(posting));
+    return commitReceipt(tx, receiptLines(posting, keys, cashier));
+}
+
+Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier)
+{
+    WriteTransaction tx(db);
+    ReceiptNumber number{.NR = operation.NR.value_or(0)};
+    if (operation.TIP == cashReceipt) {
+        number = takeCashReceipt(tx, cashier);
+    } else if (operation.TIP == paymentOrder) {
+        const std::int64_t next = UrmatorulID(tx, "OP");
+        number.NR = operation.NR.value_or(next);
+    }
+
+    const Id IDCHIT = UrmatorulID(tx, "IDCHIT");
+    std::vector<Chitante> lines = receiptLines(operation, tx.all<CODCL>(), cashier);
+    for (Chitante& line : lines) {
+        line.IDCHIT = IDCHIT;
+        line.SERIA = number.SERIA;
+        line.NR = number.NR;
+    }
+    return commitReceipt(tx, lines);
+}
+
+} // namespace zumiro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "collections/rules/posting.h"
+#include "collections/rules/without_debit.h"
+#include "core/store/database.h"
+#include "platform/base/error.h"
+
+namespace zumiro {
+
+/// Another computer changed the account after the desk had read it.
+struct AccountChanged : Error {
+    AccountChanged();
+};
+
+/// The cashier's series and next number, to be shown; nothing is taken.
+ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier);
+/// Likewise the office's next payment order without debit.
+std::int64_t nextPaymentOrder(Database& db);
+
+// What the confirmation asks beforehand, and the posting again under its lock. Each throws Error.
+void requireOpenYear(Database& db, QDate DATAI);
+void requireUnusedNumber(Database& db, const ReceiptNumber& number);
+
+/// Saves the balances for a cancellation, writes the new ones, and numbers and stores the receipt.
+/// Throws AccountChanged, with nothing written, when the account is no longer the posting's.
+Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cashier);
+
+Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier);
+
+} // namespace zumiro
