@@ -1,13 +1,12 @@
 #include "core/documents/rtf_replace.h"
 
+#include "core/store/output_files.h"
 #include "platform/base/error.h"
 #include "platform/os/file.h"
 #include "platform/os/shell.h"
 #include "platform/os/word_processor.h"
 
 #include <QDir>
-
-#include <set>
 
 namespace zumiro {
 namespace {
@@ -41,22 +40,13 @@ TRTFReplace::TRTFReplace(QString templatePath, QString path)
 
 bool TRTFReplace::AlegeDest(const QString& base)
 {
-    static std::set<QString> handedOut;
-    for (const bool reuse : {false, true}) {
-        for (int number = 0; number < 100; ++number) {
-            const QString path = base + QString::number(number) + ".rtf";
-            if (!reuse && handedOut.contains(path) && os::exists(path))
-                continue;
-            try {
-                os::removeFile(path);
-            } catch (const Error&) {
-                continue;
-            }
-            handedOut.insert(RTFDest = path);
-            return true;
-        }
+    const QFileInfo stem(base);
+    try {
+        RTFDest = freeFileName(stem.path(), stem.fileName(), ".rtf");
+        return true;
+    } catch (const Error&) {
+        return false;
     }
-    return false;
 }
 
 void TRTFReplace::AdaugaCampuri(const RtfFields& fields)

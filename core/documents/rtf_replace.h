@@ -26,7 +26,7 @@ public:
     QString RTFSursa;
     QString RTFDest;
 
-    /// Names the document `base` + the first free number below 100 + ".rtf". False when none is free.
+    /// Names the document `base` + a number + ".rtf", as `freeFileName` does. False when none is free.
     bool AlegeDest(const QString& base);
 
     void AdaugaCamp(QString marker, Value value) { fields_.push_back({std::move(marker), std::move(value)}); }

@@ -22,4 +22,18 @@ void MutaFisier(const QString& source, const QString& destination);
 /// Deletes the folder with everything in it, and tells whether it is gone.
 bool StergeDirector(const QString& folder);
 
+/// A folder from DirTemporar that is deleted when the scope ends.
+class WorkFolder {
+public:
+    WorkFolder(const Folders& folders, const QString& prefix) : path_(DirTemporar(folders, prefix)) {}
+    WorkFolder(const WorkFolder&) = delete;
+    ~WorkFolder() { StergeDirector(path_); }
+
+    const QString& path() const { return path_; }
+    QString filePath(const QString& name) const { return path_ + '/' + name; }
+
+private:
+    QString path_;
+};
+
 } // namespace zumiro

@@ -30,16 +30,18 @@ constexpr std::uint64_t signBit64 = 1ULL << 63;
 
 /// dBase 7 keeps binary numbers big-endian and with bits flipped so that they sort as bytes.
 /// All zeros is a blank.
+double readBinaryReal(const char* bytes)
+{
+    const auto bits = qFromBigEndian<std::uint64_t>(bytes);
+    return bits == 0 ? 0 : std::bit_cast<double>((bits & signBit64) != 0 ? bits ^ signBit64 : ~bits);
+}
+
 std::optional<Fixed> readBinary(const Field& field, const char* bytes)
 {
-    if (field.type != 'O') {
-        const auto bits = qFromBigEndian<std::uint32_t>(bytes);
-        return bits == 0 ? 0 : static_cast<std::int32_t>(bits ^ signBit32);
-    }
-    const auto bits = qFromBigEndian<std::uint64_t>(bytes);
-    if (bits == 0)
-        return 0;
-    return Fixed::fromDouble(std::bit_cast<double>((bits & signBit64) != 0 ? bits ^ signBit64 : ~bits));
+    if (field.type == 'O')
+        return Fixed::fromDouble(readBinaryReal(bytes));
+    const auto bits = qFromBigEndian<std::uint32_t>(bytes);
+    return bits == 0 ? 0 : static_cast<std::int32_t>(bits ^ signBit32);
 }
 
 void writeBinary(const Field& field, char* bytes, Fixed number)
@@ -159,6 +161,16 @@ Fixed Field::readNumber(const char* record) const
     if (!number)
         unreadable(*this);
     return *number;
+}
+
+double Field::readReal(const char* record) const
+{
+    if (type == 'O')
+        return readBinaryReal(record + offset);
+    const std::string_view text = bytes(record);
+    bool isDecimal = false;
+    const double number = QByteArray(text.data(), qsizetype(text.size())).toDouble(&isDecimal);
+    return isDecimal && !isBinary(type) ? number : readNumber(record).toDouble();
 }
 
 QDate Field::readDate(const char* record) const

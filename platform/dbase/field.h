@@ -40,6 +40,8 @@ struct Field {
     /// Whatever its type, a field can be read as text; text can be read as a number.
     QString readText(const char* record) const;
     Fixed readNumber(const char* record) const;
+    /// With all its decimals, as a moment of a day needs them; never for money.
+    double readReal(const char* record) const;
     QDate readDate(const char* record) const;
     Value read(const char* record) const;
 

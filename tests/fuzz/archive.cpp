@@ -4,7 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    zumiro::test::unpackInScratch(
-        data, size, [](const QString& file, const QString& folder) { zumiro::DesfaArhiva(file, folder); });
+    zumiro::test::unpackInScratch(data, size, [](const QString& file, const QString& folder) {
+        zumiro::Progress silent;
+        zumiro::DesfaArhiva(file, folder, silent);
+    });
     return 0;
 }

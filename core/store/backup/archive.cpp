@@ -24,16 +24,9 @@ Bytef* bytesOf(QByteArray& buffer)
     return reinterpret_cast<Bytef*>(buffer.data());
 }
 
-void tell(const ArchiveProgress& progress, std::int64_t done, std::int64_t total)
-{
-    if (progress)
-        progress(int(std::min<std::int64_t>(1000, done * 1000 / std::max<std::int64_t>(total, 1))));
-}
-
 class ArchiveWriter {
 public:
-    ArchiveWriter(os::File& archive, std::function<void(std::int64_t bytes)> onRead)
-        : archive_(archive), onRead_(std::move(onRead))
+    ArchiveWriter(os::File& archive, Progress& progress) : archive_(archive), progress_(progress)
     {
         if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK)
             throw std::bad_alloc();
@@ -66,7 +59,7 @@ public:
                 throw Error(QString("Fisierul %1 nu poate fi citit!").arg(QDir::toNativeSeparators(path)));
             done += piece.size();
             compress(piece, done == size ? Z_FINISH : Z_NO_FLUSH);
-            onRead_(piece.size());
+            progress_.step(piece.size());
         }
     }
 
@@ -90,7 +83,7 @@ private:
     }
 
     os::File& archive_;
-    std::function<void(std::int64_t)> onRead_;
+    Progress& progress_;
     std::int64_t end_ = 0;
     z_stream stream_{};
     QByteArray output_{bufferSize, Qt::Uninitialized};
@@ -98,8 +91,7 @@ private:
 
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, const ArchiveProgress& progress)
-        : archive_(path, Mode::Read), size_(archive_.size()), progress_(progress)
+    ArchiveReader(const QString& path, Progress& progress) : archive_(path, Mode::Read), progress_(progress)
     {
         if (inflateInit(&stream_) != Z_OK)
             throw std::bad_alloc();
@@ -120,7 +112,7 @@ public:
             inflateInto(target, size);
         }
         // Bytes left over are files that the count denies.
-        require(count <= 0 || position_ == size_);
+        require(count <= 0 || position_ == archive_.size());
     }
 
 private:
@@ -161,14 +153,13 @@ private:
             target.write(written, {output_.constData(), std::size_t(produced)});
             written += produced;
             position_ += offered - stream_.avail_in;
-            tell(progress_, position_, size_);
+            progress_.step(offered - stream_.avail_in);
         }
         require(written == size);
     }
 
     const os::File archive_;
-    const std::int64_t size_;
-    const ArchiveProgress& progress_;
+    Progress& progress_;
     std::int64_t position_ = 0;
     z_stream stream_{};
     QByteArray input_{bufferSize, Qt::Uninitialized};
@@ -187,19 +178,19 @@ QStringList ListeazaFisiere(const QString& folder)
     return names;
 }
 
-void ScrieArhiva(const QString& folder, const QString& archivePath, const ArchiveProgress& progress)
+void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& progress)
 {
     const QStringList names = ListeazaFisiere(folder);
     std::int64_t total = 0;
     for (const QString& name : names)
         total += QFileInfo(folder + '/' + name).size();
+    progress.start("Salvez datele...", total);
 
     const QString beside = archivePath + ".tmp";
     const auto cleanUp = qScopeGuard([&] { QFile::remove(beside); });
     {
         os::File archive(beside, Mode::Replace);
-        std::int64_t done = 0;
-        ArchiveWriter writer(archive, [&](std::int64_t bytes) { tell(progress, done += bytes, total); });
+        ArchiveWriter writer(archive, progress);
         writer.addNumber(qint32(names.size()));
         for (const QString& name : names)
             writer.addFile(folder + '/' + name);
@@ -208,8 +199,10 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, const Archiv
     os::renameFile(beside, archivePath);
 }
 
-void DesfaArhiva(const QString& archivePath, const QString& folder, const ArchiveProgress& progress)
+void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
+                 const QString& progressText)
 {
+    progress.start(progressText, QFileInfo(archivePath).size());
     ArchiveReader(archivePath, progress).extractInto(folder);
 }
 

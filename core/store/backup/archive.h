@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "core/rules/progress.h"
 
-#include <functional>
+#include <QStringList>
 
 // The format of our "*.zmr" archives and of the agricultural register's "*.vkp", with numbers of
 // 32 bits, little-endian:
@@ -11,18 +11,16 @@
 
 namespace zumiro {
 
-/// Told often how far the work is, in thousandths. It may process events, or throw to stop the work.
-using ArchiveProgress = std::function<void(int thousandths)>;
-
 /// The names of the files directly in the folder that are not empty, as the system lists them.
 QStringList ListeazaFisiere(const QString& folder);
 
 /// Archives those files. A failure throws Error and leaves an earlier archive of that name as it was.
-void ScrieArhiva(const QString& folder, const QString& archivePath, const ArchiveProgress& progress = {});
+void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& progress);
 
 /// Writes every file of the archive into the folder, which must exist, and nothing outside it.
 /// Throws Error unless the whole archive is sound; what was written until then stays.
-void DesfaArhiva(const QString& archivePath, const QString& folder, const ArchiveProgress& progress = {});
+void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
+                 const QString& progressText = "Desfac baza de date...");
 
 /// What is left of a file name that came from outside once any drive and folders are dropped.
 /// Empty when that cannot name an ordinary file.

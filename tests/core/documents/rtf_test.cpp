@@ -93,13 +93,8 @@ TEST_F(Rtf, ABadTemplateIsAnErrorAndLeavesNoDocument)
 
 TEST_F(Rtf, ChoosesANameThatNobodyIsReading)
 {
-    for (const char* name : {"Confirm0.rtf", "Confirm1.rtf"})
-        os::writeFile(folder.filePath(name), "from an earlier day");
-    os::setFileHook([](os::FileOperation, const QString& path) {
-        if (path.endsWith("Confirm0.rtf"))
-            throw Error("open in another program");
-    });
-    const auto unhook = qScopeGuard([] { os::setFileHook({}); });
+    os::makeFolder(folder.filePath("Confirm0.rtf")); // cannot be deleted, like a file open in Word
+    os::writeFile(folder.filePath("Confirm1.rtf"), "from an earlier day");
 
     TRTFReplace document;
     ASSERT_TRUE(document.AlegeDest(folder.filePath("Confirm")));

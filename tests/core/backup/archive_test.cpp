@@ -41,7 +41,8 @@ protected:
 
     Files fromArchive(const QByteArray& bytes)
     {
-        return unpacked(bytes, [](const QString& in, const QString& folder) { DesfaArhiva(in, folder); });
+        return unpacked(bytes,
+                        [&](const QString& in, const QString& folder) { DesfaArhiva(in, folder, silent); });
     }
 
     Files fromResponse(const QByteArray& bytes)
@@ -50,6 +51,7 @@ protected:
                         [&](const QString& in, const QString& to) { response = ParseazaRaspuns(in, to); });
     }
 
+    Progress silent;
     ServiceResponse response;
 };
 
@@ -60,7 +62,7 @@ TEST_F(Unpacking, AnArchiveIsCountsNamesAndZlibStreams)
     os::makeFolder(folder.filePath("data/sub"));
     os::writeFile(folder.filePath("data/Şat.dbf"), table);
     os::writeFile(folder.filePath("data/empty.txt"), "");
-    ScrieArhiva(folder.filePath("data"), folder.filePath("a.zmr"));
+    ScrieArhiva(folder.filePath("data"), folder.filePath("a.zmr"), silent);
     EXPECT_TRUE(os::readFile(folder.filePath("a.zmr")) == number(1) + entry("\xAA"
                                                                             "at.dbf",
                                                                             table));

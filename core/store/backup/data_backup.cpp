@@ -1,0 +1,117 @@
+#include "core/store/backup/data_backup.h"
+
+#include "core/store/backup/archive.h"
+#include "core/store/database.h"
+#include "core/store/output_files.h"
+#include "platform/base/error.h"
+
+#include <QDir>
+
+namespace zumiro {
+namespace {
+
+using Mode = os::File::Mode;
+
+/// The byte of a table's header that says it has an index file.
+constexpr std::int64_t indexFlagOffset = 28;
+
+std::unique_ptr<WorkFolder> tryWorkFolder(const Folders& folders, const QString& prefix)
+{
+    try {
+        return std::make_unique<WorkFolder>(folders, prefix);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+os::File copyInto(const QString& folder, const Transaction& tx, const QString& name)
+{
+    os::File copy(folder + '/' + name, Mode::Replace);
+    os::copyBytes(os::File(tx.folder() + '/' + name, Mode::Read), copy);
+    return copy;
+}
+
+/// Copies the data folder without its indexes, which are made again on the first start of a day.
+void PregatesteSalvare(Database& db, const QString& staging)
+{
+    const ReadTransaction tx(db);
+    // Every file is opened, whatever size is listed: over the network that may be out of date.
+    for (const QString& name : QDir(tx.folder()).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.endsWith(".mdx", Qt::CaseInsensitive))
+            continue;
+        os::File copy = copyInto(staging, tx, name);
+        if (name.endsWith(".dbf", Qt::CaseInsensitive) && copy.size() > indexFlagOffset)
+            copy.write(indexFlagOffset, std::array{'\0'});
+    }
+}
+
+/// Replaces the data folder's files in one transaction, after copying them into `keptIn`.
+void replaceFiles(Database& db, const WorkFolder& extracted, const QString& keptIn)
+{
+    const QStringList restored = ListeazaFisiere(extracted.path());
+    if (restored.isEmpty())
+        throw Error("Arhiva nu contine niciun fisier!");
+
+    WriteTransaction tx(db);
+    StergeDirector(keptIn);
+    os::makeFolder(keptIn);
+    for (const QString& name : ListeazaFisiere(tx.folder())) {
+        copyInto(keptIn, tx, name).sync();
+        tx.removeFile(name);
+    }
+    for (const QString& name : restored)
+        tx.copyFile(extracted.filePath(name), name);
+    tx.commit();
+}
+
+} // namespace
+
+bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progress)
+{
+    const auto staging = tryWorkFolder(session.folders, "SaveRA");
+    if (!staging)
+        return false;
+    progress.start("Pregatesc datele...", 0);
+    PregatesteSalvare(session.db, staging->path());
+    if (ListeazaFisiere(staging->path()).isEmpty())
+        return false;
+    ScrieArhiva(staging->path(), archivePath, progress);
+    return true;
+}
+
+bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress)
+{
+    const auto extracted = tryWorkFolder(session.folders, "GMT");
+    if (!extracted)
+        return false;
+    DesfaArhiva(archivePath, extracted->path(), progress);
+
+    // What the last restore replaced is given up only when this one has succeeded. Should the folder
+    // then refuse to go, the files just replaced stay under the other name.
+    const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
+    const QString keptIn = DataBAK + ".nou";
+    replaceFiles(session.db, *extracted, keptIn);
+    if (StergeDirector(DataBAK))
+        QDir().rename(keptIn, DataBAK);
+    return true;
+}
+
+QString dailyArchivePath(const QString& folder, QDate today)
+{
+    for (int number = 0;; ++number) {
+        const QString path = folder + QString("/%1_%2.zmr").arg(today.toString("ddMMyyyy")).arg(number);
+        if (!os::exists(path))
+            return path;
+    }
+}
+
+bool liesInDataFolder(const Folders& folders, const QString& archivePath)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(archivePath).absolutePath());
+    const auto is = [&](const QString& data) {
+        return folder.compare(QDir::cleanPath(data), Qt::CaseInsensitive) == 0;
+    };
+    return is(folders.CaleDate) || is(folders.CaleLocala);
+}
+
+} // namespace zumiro

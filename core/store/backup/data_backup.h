@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/rules/progress.h"
+#include "core/store/session.h"
+
+#include <QDate>
+
+namespace zumiro {
+
+/// Archives one consistent state of the data folder; other computers wait only while it is copied
+/// aside. False when it holds no file or "Temp" takes no folder. Any other failure throws Error and
+/// leaves an earlier archive of that name as it was.
+bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progress);
+
+/// Replaces the files of the data folder by those of the archive, all of them or none, and keeps the
+/// replaced ones in "DataBAK" beside the program. False when "Temp" takes no folder; any other
+/// failure throws Error.
+bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress);
+
+/// "21122026_0.zmr" in the folder, with the first number that no file has.
+QString dailyArchivePath(const QString& folder, QDate today);
+
+/// An archive kept there would go into every later archive, and be swept away by a restore.
+bool liesInDataFolder(const Folders& folders, const QString& archivePath);
+
+} // namespace zumiro

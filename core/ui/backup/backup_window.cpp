@@ -1,0 +1,114 @@
+#include "core/ui/backup/backup_window.h"
+
+#include "core/rules/edition.h"
+#include "core/store/backup/data_backup.h"
+#include "core/ui/backup/archive_steps.h"
+#include "core/ui/backup/remote_copy_window.h"
+#include "core/ui/kit.h"
+#include "platform/base/error.h"
+#include "platform/os/clock.h"
+#include "platform/os/file.h"
+
+#include <QDir>
+
+namespace zumiro {
+namespace {
+
+QString archiveFilter()
+{
+    return QString("Arhiva taxe si impozite %1 (*.zmr)").arg(AnFiscal);
+}
+
+/// Whether the archive was then restored from the service.
+bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
+{
+    return askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
+           desktop.window<TNetF>().ArataCopieDistanta(archivePath);
+}
+
+QPushButton* choice(const QString& name, const QString& caption, Icon icon, ui::Handler handler)
+{
+    QPushButton* button = ui::button(name, caption, icon, std::move(handler));
+    button->setIconSize({28, 28});
+    button->setMinimumHeight(52);
+    return button;
+}
+
+} // namespace
+
+TForm21::TForm21(Desktop& desktop) : Dialog(desktop, "Salvare - Restaurare")
+{
+    setHeading("Salvare - Restaurare", Icon::Archive);
+    setBody(ui::column({
+        choice("Button2", "Salveaza baza de date", Icon::Save, [this] { SaveDate(); }),
+        choice("LoadB", "Restaureaza baza de date", Icon::Undo, [this] { LoadDate(); }),
+        choice("ServBut", "Copie / Recupereaza date la Distanta", Icon::Cloud, [this] { ServButClick(); }),
+    }));
+}
+
+bool TForm21::ArataSalvare()
+{
+    Restaurat = false;
+    run();
+    return Restaurat;
+}
+
+void TForm21::SaveDate()
+{
+    const QString proposed = dailyArchivePath(QDir::homePath(), os::today());
+    const QString path =
+        ui::chooseFileToSave("Unde salvam arhiva ?", archiveFilter(), proposed, ui::Overwrite::CallerAsks);
+    if (path.isEmpty())
+        return;
+    if (liesInDataFolder(session().folders, path))
+        return showError("Salvare date", "\nNu puteti salva aici!");
+    const QString question = "\nVreti sa inlocuiti salvarea " + QDir::toNativeSeparators(path) + "?";
+    if (os::exists(path) && !askYesNo("Atentionare", question, TipMesaj::Atentie))
+        return;
+
+    accept();
+    if (!saveArchive(session(), path))
+        return;
+    showInfo("Informatie", "\nSalvare incheiata cu succes !");
+    Restaurat = offerRemoteCopy(desktop(), path);
+}
+
+void TForm21::LoadDate()
+{
+    if (!askYesNo("Incarcare date",
+                  "Prin preluarea datelor dintr-o salvare anterioara,\n"
+                  "se sterg datele curente si sunt inlocuite cu cele din salvare!\n"
+                  "Continuam operatiunea?",
+                  TipMesaj::Atentie))
+        return;
+    const QString title = QString("Indicati salvarea precedenta Taxe si Impozite %1").arg(AnFiscal);
+    if (const QString path = ui::chooseFile(title, archiveFilter()); !path.isEmpty()) {
+        accept();
+        Restaurat = RestaureazaArhiva(session(), path);
+    }
+}
+
+void TForm21::ServButClick()
+{
+    accept();
+    Restaurat = desktop().window<TNetF>().ArataCopieDistanta({});
+}
+
+void backUpAtClose(Desktop& desktop, const QString& folder)
+{
+    const QString path = dailyArchivePath(folder, os::today());
+    QString reason;
+    bool saved = false;
+    try {
+        os::makeFolder(folder);
+        saved = saveArchive(desktop.session(), path);
+    } catch (const Error& error) {
+        reason = '\n' + error.message();
+    }
+    if (saved)
+        offerRemoteCopy(desktop, path);
+    else
+        showError("Salvare automata", "\nEroare la salvare!" + reason);
+}
+
+} // namespace zumiro
