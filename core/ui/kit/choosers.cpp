@@ -11,7 +11,7 @@ namespace {
 Chooser replacement;
 
 QStringList choose(QFileDialog::FileMode mode, const QString& title, const QString& filter,
-                   const QString& start)
+                   const QString& start, Overwrite overwrite = Overwrite::ChooserAsks)
 {
     if (replacement)
         return replacement(title, start);
@@ -21,6 +21,7 @@ QStringList choose(QFileDialog::FileMode mode, const QString& title, const QStri
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     if (mode == QFileDialog::AnyFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, overwrite == Overwrite::CallerAsks);
         dialog.setDefaultSuffix(QFileInfo(start).suffix());
     }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
@@ -43,9 +44,10 @@ QStringList chooseFiles(const QString& title, const QString& filter, const QStri
     return choose(QFileDialog::ExistingFiles, title, filter, start);
 }
 
-QString chooseFileToSave(const QString& title, const QString& filter, const QString& proposed)
+QString chooseFileToSave(const QString& title, const QString& filter, const QString& proposed,
+                         Overwrite overwrite)
 {
-    return choose(QFileDialog::AnyFile, title, filter, proposed).value(0);
+    return choose(QFileDialog::AnyFile, title, filter, proposed, overwrite).value(0);
 }
 
 void setChooser(Chooser chooser)
