@@ -1,0 +1,173 @@
+#include "register/store/assessment.h"
+
+#include "core/store/settings_file.h"
+#include "platform/base/error.h"
+#include "register/store/taxpayers.h"
+
+#include <QDeadlineTimer>
+
+#include <algorithm>
+
+namespace zumiro {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// About as long as a cashier on another computer may have to wait, the commit aside.
+constexpr std::chrono::milliseconds batchTime(120);
+
+const QString owner = u"IDGOS"_s;
+
+template <class Page>
+Page pageOf(Transaction& tx, Id IDGOS)
+{
+    return tx.first<Page>(owner, IDGOS).value_or(Page{.IDGOS = IDGOS});
+}
+
+/// Turns the taxpayer's `stored` rows into the `wanted` ones, touching only those that differ.
+/// A row without a key gets one from the counter.
+template <class Row>
+void replaceRows(WriteTransaction& tx, Id IDGOS, const std::vector<Row>& stored, std::vector<Row> wanted,
+                 Id Row::* key, const QString& counter)
+{
+    if (stored == wanted)
+        return;
+
+    auto added = wanted.begin();
+    if (!stored.empty()) {
+        tx.remove<Row>(owner, IDGOS, [&](const Row& row) {
+            const bool stays = added != wanted.end() && row.*key != 0 && row.*key == (*added).*key;
+            added += stays;
+            return !stays;
+        });
+        auto kept = wanted.begin();
+        tx.update<Row>(owner, IDGOS, [&](Row& row) { row = *kept++; });
+    }
+
+    wanted.erase(wanted.begin(), added);
+    if (wanted.empty())
+        return;
+    Id next = UrmatorulID(tx, counter, std::ranges::count(wanted, 0, key));
+    for (Row& row : wanted) {
+        if (row.*key == 0)
+            row.*key = next++;
+    }
+    tx.insert(wanted);
+}
+
+/// A file as it stands before its assessment.
+struct StoredFile {
+    Gospodar taxpayer;
+    Property property;
+    AssessedDebts debts;
+    std::vector<ScVeterani> waived;
+};
+
+StoredFile loadFile(Transaction& tx, const Gospodar& taxpayer)
+{
+    const Id IDGOS = taxpayer.IDGOS;
+    return {taxpayer,
+            loadProperty(tx, IDGOS),
+            {tx.where<Datorii>(owner, IDGOS), tx.where<SoldCalc>(owner, IDGOS)},
+            tx.where<ScVeterani>(owner, IDGOS)};
+}
+
+void assessFile(WriteTransaction& tx, const StoredFile& file, const AssessmentRates& rates)
+{
+    const Id IDGOS = file.taxpayer.IDGOS;
+    AssessedDebts debts = assessProperty(file.taxpayer, file.property, file.debts, rates);
+
+    std::vector<ScVeterani> waived;
+    if (debts.waivesAnything()) {
+        debts.waived.IDSCUT = file.waived.empty() ? 0 : file.waived.front().IDSCUT;
+        waived.push_back(debts.waived);
+    }
+    replaceRows(tx, IDGOS, file.debts.lines, std::move(debts.lines), &Datorii::IDDAT, u"IDDAT"_s);
+    replaceRows(tx, IDGOS, file.debts.balances, std::move(debts.balances), &SoldCalc::IDRES, u"IDRES"_s);
+    replaceRows(tx, IDGOS, file.waived, std::move(waived), &ScVeterani::IDSCUT, u"IDSCUT"_s);
+}
+
+QString lacksRoll(const Gospodar& taxpayer)
+{
+    return taxpayer.NUMEP + " nu are trecut ROL-ul si a fost respins.";
+}
+
+/// The first search of a table builds its index. Done all in the first batch, that would keep the
+/// folder locked for too long.
+template <class... Rows>
+void buildIndexes(Database& db)
+{
+    (ReadTransaction(db).where<Rows>(owner, 0), ...);
+}
+
+} // namespace
+
+Property loadProperty(Transaction& tx, Id IDGOS)
+{
+    Property property = {pageOf<Pag1>(tx, IDGOS), tx.where<Pag2>(owner, IDGOS),
+                         pageOf<Pag4>(tx, IDGOS), tx.where<AutoDet>(owner, IDGOS),
+                         pageOf<Pag7>(tx, IDGOS), pageOf<Pag8>(tx, IDGOS)};
+    std::ranges::stable_sort(property.vehicles, {},
+                             [](const AutoDet& row) { return std::pair(row.DataOut, row.DataIn); });
+    return property;
+}
+
+void CalcDebite(Database& db, Id IDGOS, const Settings& settings)
+{
+    const AssessmentRates rates(settings);
+    WriteTransaction tx(db);
+    const Gospodar taxpayer = requireTaxpayer(tx, IDGOS);
+    if (taxpayer.ROL.isEmpty())
+        throw Error(lacksRoll(taxpayer));
+    assessFile(tx, loadFile(tx, taxpayer), rates);
+    tx.commit();
+}
+
+TownAssessment::TownAssessment(Database& db, const Settings& settings) : db_(db), rates_(settings)
+{
+    ReadTransaction(db).forEach<Gospodar>({owner}, [&](const Gospodar& row) { files_.push_back(row.IDGOS); });
+    buildIndexes<Gospodar, Pag1, Pag2, Pag4, AutoDet, Pag7, Pag8, Datorii, SoldCalc, ScVeterani>(db);
+}
+
+QStringList TownAssessment::assessBatch()
+{
+    WriteTransaction tx(db_);
+    const QDeadlineTimer deadline(batchTime);
+    // A counter that cannot be read is no fault of the first file that draws from it.
+    for (const char* counter : {"IDDAT", "IDRES", "IDSCUT"})
+        CitesteContor(tx, serverSection, counter);
+
+    QStringList rejections;
+    qsizetype next = done_;
+    qsizetype added = 0;
+    for (; next < total() && (next == done_ || !deadline.hasExpired()); ++next) {
+        const auto taxpayer = tx.first<Gospodar>(owner, files_[next]);
+        if (!taxpayer)
+            continue; // deleted since the run began
+        if (taxpayer->ROL.isEmpty()) {
+            rejections << lacksRoll(*taxpayer);
+        } else if (const auto refusal = refusals_.find(taxpayer->IDGOS); refusal != refusals_.end()) {
+            rejections << refusal->second;
+        } else {
+            const StoredFile file = loadFile(tx, *taxpayer);
+            try {
+                assessFile(tx, file, rates_);
+                ++added;
+            } catch (const Error& error) {
+                // One amount that is too large must not hold up the town. The file may be half
+                // written, so the batch is dropped; the next one does it again without this file.
+                refusals_[taxpayer->IDGOS] = QString("%1 (ROL %2) a fost respins.\n%3")
+                                                 .arg(taxpayer->NUMEP, taxpayer->ROL, error.message());
+                return {};
+            }
+        }
+    }
+    tx.commit();
+
+    done_ = next;
+    added_ += added;
+    rejected_ += rejections.size();
+    return rejections;
+}
+
+} // namespace zumiro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/store/database.h"
+
+namespace zumiro {
+
+/// Every file, by locality, name and roll number (as text).
+std::vector<Gospodar> loadRegister(Database& db);
+
+/// Throws Error when another computer has deleted the file since it was shown.
+Gospodar requireTaxpayer(Transaction& tx, Id IDGOS);
+
+/// What the taxpayer dialog offers to choose from.
+struct TaxpayerSuggestions {
+    QStringList streets;
+    QStringList indicators;
+    /// One above the largest roll number that is a number.
+    QString nextRoll;
+};
+TaxpayerSuggestions loadTaxpayerSuggestions(Database& db);
+
+/// The other files that share a file's roll number or its code, which is allowed after a warning.
+struct TaxpayerClashes {
+    bool sameRoll = false;
+    std::optional<Gospodar> sameCode;
+};
+TaxpayerClashes findClashes(Database& db, const Gospodar& taxpayer);
+
+/// Creates the file with its empty pages under a new key, which it gives.
+Id addTaxpayer(WriteTransaction& tx, Gospodar taxpayer);
+Id addTaxpayer(Database& db, const Gospodar& taxpayer);
+
+/// Debts and balances follow a change of locality or roll number; issued documents do not.
+void changeTaxpayer(Database& db, const Gospodar& taxpayer);
+
+/// With its property, debts, receipts, notes and summonses. Debit documents, cancelled receipts,
+/// garnishments and confirmations stay in their registers.
+void deleteTaxpayer(Database& db, Id IDGOS);
+
+} // namespace zumiro
