@@ -2,6 +2,7 @@
 
 #include "bench/town/town.h"
 #include "core/rules/edition.h"
+#include "core/store/settings_store.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/shell.h"
@@ -45,6 +46,7 @@ Town::Town(const benchmark::State& state)
         os::File(copy, os::File::Mode::Write).sync();
     }
     session.UtilizatorCurent = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+    IncarcaSetari(session);
 }
 
 } // namespace zumiro::bench

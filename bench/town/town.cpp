@@ -12,7 +12,9 @@ void makeTown(const Folders& folders, int taxpayers)
     session.UtilizatorCurent = {.NUME = "ADMIN", .GRAD = Grad::Admin};
     CreeazaTabele(session.db);
 
+    setRates(session);
     addTaxpayers(session, taxpayers);
+    addProperty(session);
     addDebts(session);
     addReceipts(session);
 }

@@ -29,8 +29,11 @@ private:
     std::mt19937 engine_;
 };
 
-// The stages of makeTown, in order. Each has a file and dice of its own.
+// The stages of makeTown, in order. Each has dice of its own.
+void setRates(Session& session);
 void addTaxpayers(Session& session, int count);
+void addProperty(Session& session);
+/// By the real assessment.
 void addDebts(Session& session);
 void addReceipts(Session& session);
 

@@ -244,7 +244,8 @@ void Assessor::LiniiRestante()
 {
     for (std::size_t i = 0; i < feeArrearsLineNames.size(); ++i) {
         const Lei arrears = property.opening.LIN[std::size(openingOrder) + i].rounded();
-        Datorii& line = DeschideLinie(feeArrearsLineNames[i], feeArrearsLineNames[i], PrimaZiAn().addDays(-1));
+        Datorii& line =
+            DeschideLinie(feeArrearsLineNames[i], feeArrearsLineNames[i], PrimaZiAn().addDays(-1));
         line.REST += arrears - std::exchange(line.RESTINI, arrears);
         line.UM = u" -"_s;
         line.CANT = arrears > 0 ? 1 : 0;

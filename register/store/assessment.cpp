@@ -28,7 +28,7 @@ Page pageOf(Transaction& tx, Id IDGOS)
 /// A row without a key gets one from the counter.
 template <class Row>
 void replaceRows(WriteTransaction& tx, Id IDGOS, const std::vector<Row>& stored, std::vector<Row> wanted,
-                 Id Row::* key, const QString& counter)
+                 Id Row::*key, const QString& counter)
 {
     if (stored == wanted)
         return;

@@ -1,5 +1,4 @@
 #include "register/rules/building_tax.h"
-
 #include "tests/support/printers.h"
 
 namespace zumiro {
@@ -9,7 +8,8 @@ constexpr bool person = true;
 constexpr bool company = false;
 
 /// 100 mp of brick with all utilities, in a village of zone B: 267,700 lei by area.
-Pag2 building(const QString& TIPC, const std::function<void(Pag2&)>& change = [](Pag2&) {})
+Pag2 building(
+    const QString& TIPC, const std::function<void(Pag2&)>& change = [](Pag2&) {})
 {
     Pag2 row = {.TIPC = TIPC,
                 .DATAEVAL = QDate(2025, 6, 1),
@@ -63,45 +63,46 @@ TEST(BuildingTax, ADwellingOfAPersonIsValuedByItsArea)
     const auto used = [](int DESTINATIE) { return [=](Pag2& b) { b.DESTINATIE = DESTINATIE; }; };
     const auto entered = [](int year) { return [=](Pag2& b) { b.DATAIN = QDate(year, 5, 1); }; };
     const auto woodenShed = [](Pag2& b) { b.DESTINATIE = 2, b.CODMAT = 7, b.CUUTIL = ""; };
-    expectTaxes(quotas(),
-                {
-                    {"plain", building("R"), person, 267'700, 268},
-                    {"no kind", building(""), person, 267'700, 268},
-                    {"unknown kind", building("M"), person, 0, 0},
-                    {"49 years", building("R", finished(1978)), person, 267'700, 268},
-                    {"50 years", building("R", finished(1977)), person, 267'700 * 0.85_fx, 228},
-                    {"100 years", building("R", finished(1927)), person, 267'700 * 0.85_fx, 228},
-                    {"101 years", building("R", finished(1926)), person, 267'700 * 0.75_fx, 201},
-                    {"year unknown", building("R", finished(0)), person, 267'700, 268},
-                    {"lived-in attic", building("R", used(3)), person, 267'700 * 0.75_fx, 201},
-                    {"no destination", building("R", used(0)), person, 267'700 / 2, 134},
-                    {"wooden shed", building("R", woodenShed), person, 201 * 100, 20},
-                    {"no zone", building("R", [](Pag2& b) { b.ZONA = ""; }), person, 267'700 * 1.05_fx, 281},
-                    {"rank past the table", building("R", [](Pag2& b) { b.RANG = 9; }), person, 267'700, 268},
-                    {"luxury", building("R", [](Pag2& b) { b.SUPRAFD = 1000; }), person, 2'677'000,
-                     2677 + 1593},
-                    {"entered this year", building("R", entered(2027)), person, 267'700, 0},
-                    {"entered next year", building("R", entered(2028)), person, 267'700, 268},
-                });
+    expectTaxes(
+        quotas(),
+        {
+            {"plain", building("R"), person, 267'700, 268},
+            {"no kind", building(""), person, 267'700, 268},
+            {"unknown kind", building("M"), person, 0, 0},
+            {"49 years", building("R", finished(1978)), person, 267'700, 268},
+            {"50 years", building("R", finished(1977)), person, 267'700 * 0.85_fx, 228},
+            {"100 years", building("R", finished(1927)), person, 267'700 * 0.85_fx, 228},
+            {"101 years", building("R", finished(1926)), person, 267'700 * 0.75_fx, 201},
+            {"year unknown", building("R", finished(0)), person, 267'700, 268},
+            {"lived-in attic", building("R", used(3)), person, 267'700 * 0.75_fx, 201},
+            {"no destination", building("R", used(0)), person, 267'700 / 2, 134},
+            {"wooden shed", building("R", woodenShed), person, 201 * 100, 20},
+            {"no zone", building("R", [](Pag2& b) { b.ZONA = ""; }), person, 267'700 * 1.05_fx, 281},
+            {"rank past the table", building("R", [](Pag2& b) { b.RANG = 9; }), person, 267'700, 268},
+            {"luxury", building("R", [](Pag2& b) { b.SUPRAFD = 1000; }), person, 2'677'000, 2677 + 1593},
+            {"entered this year", building("R", entered(2027)), person, 267'700, 0},
+            {"entered next year", building("R", entered(2028)), person, 267'700, 268},
+        });
 }
 
 TEST(BuildingTax, OtherBuildingsAreValuedByTheirEvaluationWhileItHolds)
 {
     const auto worth = [](Lei value) { return [=](Pag2& b) { b.VALOAREJR = b.VALOAREN = value; }; };
     const auto oldAndExpired = [](Pag2& b) { b.ANUL = 1900, b.DATAEVAL = QDate(); };
-    expectTaxes(quotas(),
-                {
-                    {"dwelling", building("R"), company, 200'000, 400},
-                    {"expires on 1 January", building("R", evaluated({2022, 1, 1})), company, 200'000, 400},
-                    {"expired a day before", building("R", evaluated({2021, 12, 31})), company, 200'000, 10'000},
-                    {"at the luxury threshold", building("R", worth(2'500'000)), company, 2'500'000, 5000},
-                    {"over it", building("R", worth(2'600'000)), company, 2'600'000, 5200 + 900},
-                    {"no luxury in a shop", building("N", worth(3'000'000)), company, 3'000'000, 39'000},
-                    {"a company's farm", building("N", farming), company, 100'000, 400},
-                    {"a person's farm", building("N", farming), person, 100'000, 700},
-                    {"an exact half", building("N", worth(1500)), person, 1500, 11},
-                    {"by area, whatever the age", building("N", oldAndExpired), person, 267'700, 5354},
-                });
+    expectTaxes(
+        quotas(),
+        {
+            {"dwelling", building("R"), company, 200'000, 400},
+            {"expires on 1 January", building("R", evaluated({2022, 1, 1})), company, 200'000, 400},
+            {"expired a day before", building("R", evaluated({2021, 12, 31})), company, 200'000, 10'000},
+            {"at the luxury threshold", building("R", worth(2'500'000)), company, 2'500'000, 5000},
+            {"over it", building("R", worth(2'600'000)), company, 2'600'000, 5200 + 900},
+            {"no luxury in a shop", building("N", worth(3'000'000)), company, 3'000'000, 39'000},
+            {"a company's farm", building("N", farming), company, 100'000, 400},
+            {"a person's farm", building("N", farming), person, 100'000, 700},
+            {"an exact half", building("N", worth(1500)), person, 1500, 11},
+            {"by area, whatever the age", building("N", oldAndExpired), person, 267'700, 5354},
+        });
 }
 
 TEST(BuildingTax, IndexingAndTheCouncilsIncreaseApplyWhereTheyAreSwitchedOn)

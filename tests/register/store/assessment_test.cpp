@@ -1,6 +1,5 @@
-#include "register/store/assessment.h"
-
 #include "core/rules/taxes.h"
+#include "register/store/assessment.h"
 #include "register/store/pages.h"
 #include "register/store/taxpayers.h"
 #include "tests/support/taxpayers.h"
@@ -123,8 +122,8 @@ TEST_F(Assessment, ACompanyGetsNoBonusOnItsLandLinesUnlessGranted)
 
 TEST_F(Assessment, ASecondRunChangesNothing)
 {
-    addFile(*this, household("7", "POP ION"), house(100), electricCar(50), electricCar(), Pag7{.LIN = {0, 0, 3}},
-            Pag8{.LIN = {5, 6}, .PEN = {1}, .SOLD = {0, 0, 9}},
+    addFile(*this, household("7", "POP ION"), house(100), electricCar(50), electricCar(),
+            Pag7{.LIN = {0, 0, 3}}, Pag8{.LIN = {5, 6}, .PEN = {1}, .SOLD = {0, 0, 9}},
             Datorii{.IDDAT = 99, .GRUPA = "Amenzi", .SUMA = 50, .TIP = "M"});
     assess();
     const auto before = test::filesOf(session.folders.CaleDate);
@@ -205,14 +204,20 @@ TEST_F(Assessment, MovesTheBalancesByTheChangeOfTheOpeningValues)
         {"arrears raised after a payment", {100, 10, 0}, {40, 10, 0}, {150, 10, 0}, false, {90, 10, 0}},
         {"arrears lowered below what was paid", {100, 10, 0}, {40, 0, 0}, {50, 4, 0}, false, {0, 0, 16}},
         {"credit lowered below what was used", {0, 0, 100}, {0, 0, 30}, {0, 0, 50}, false, {20, 0, 0}},
-        {"penalties waived after some were paid", {100, 30, 0}, {100, 20, 0}, {100, 30, 0}, true, {100, 0, 10}},
+        {"penalties waived after some were paid",
+         {100, 30, 0},
+         {100, 20, 0},
+         {100, 30, 0},
+         true,
+         {100, 0, 10}},
     };
     for (const auto& c : cases) {
         Gospodar taxpayer = household("7", "POP ION");
         taxpayer.NOTAX = "DA";
         settings.FaraMajorari = c.noPenalties;
         const Id IDGOS = addFile(
-            *this, taxpayer, Pag8{.LIN = {0, c.newOpening[0]}, .PEN = {0, c.newOpening[1]}, .SOLD = {0, c.newOpening[2]}},
+            *this, taxpayer,
+            Pag8{.LIN = {0, c.newOpening[0]}, .PEN = {0, c.newOpening[1]}, .SOLD = {0, c.newOpening[2]}},
             SoldCalc{.IDRES = 99,
                      .GRUPA = impozitCladiri,
                      .DATOR = c.standing[0],
@@ -244,7 +249,8 @@ TEST_F(Assessment, TheTownGoesOnPastTheFilesThatItMustReject)
     EXPECT_EQ(std::pair(run.added(), run.rejected()), (std::pair<qsizetype, qsizetype>(2, 2)));
     EXPECT_EQ(rejections.at(0), "FARA ROL nu are trecut ROL-ul si a fost respins.");
     EXPECT_TRUE(rejections.at(1).startsWith("PALAT (ROL 3)"));
-    EXPECT_THAT(all<Datorii>(), ElementsAre(testing::Field(&Datorii::SUMA, 268), testing::Field(&Datorii::SUMA, 134)));
+    EXPECT_THAT(all<Datorii>(),
+                ElementsAre(testing::Field(&Datorii::SUMA, 268), testing::Field(&Datorii::SUMA, 134)));
     EXPECT_EQ(all<SoldCalc>().size(), 8U);
 }
 

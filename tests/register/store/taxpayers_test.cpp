@@ -1,6 +1,5 @@
-#include "register/store/taxpayers.h"
-
 #include "register/store/pages.h"
+#include "register/store/taxpayers.h"
 #include "tests/support/taxpayers.h"
 
 namespace zumiro {
@@ -39,8 +38,9 @@ TEST_F(Taxpayers, ANewRollNumberReachesOnlyTheDebtsOfItsOwnFile)
 TEST_F(Taxpayers, ADeletedFileTakesItsHistoryWithItAndAcceptsNoMoreChanges)
 {
     for (const char* ROL : {"1", "2"}) {
-        addFile(*this, household(ROL, "POP ION"), Pag2(), AutoDet(), Datorii(), SoldCalc(), Chitante(), UndelDat(),
-                UndelSold(), Instiintari(), SomDet(), Somatii(), ScVeterani(), Debit(), ChitAnul());
+        addFile(*this, household(ROL, "POP ION"), Pag2(), AutoDet(), Datorii(), SoldCalc(), Chitante(),
+                UndelDat(), UndelSold(), Instiintari(), SomDet(), Somatii(), ScVeterani(), Debit(),
+                ChitAnul());
     }
 
     deleteTaxpayer(db, 1);
@@ -52,8 +52,9 @@ TEST_F(Taxpayers, ADeletedFileTakesItsHistoryWithItAndAcceptsNoMoreChanges)
         dbase::Table& table = tx.table(name + ".dbf");
         return table.find(table.field("IDGOS"), IDGOS).next();
     };
-    for (const char* table : {"Gospodar", "Pag1", "Pag2", "Pag4", "Pag7", "Pag8", "Datorii", "SoldCalc", "Chitante",
-                              "UndelDat", "UndelSold", "Instiintari", "SomDet", "Somatii", "ScVeterani", "AutoDet"})
+    for (const char* table :
+         {"Gospodar", "Pag1", "Pag2", "Pag4", "Pag7", "Pag8", "Datorii", "SoldCalc", "Chitante", "UndelDat",
+          "UndelSold", "Instiintari", "SomDet", "Somatii", "ScVeterani", "AutoDet"})
         EXPECT_TRUE(!rowsOf(table, 1) && rowsOf(table, 2)) << table;
     EXPECT_TRUE(rowsOf("Debit", 1) && rowsOf("ChitAnul", 1));
 }

@@ -1,0 +1,34 @@
+#include "bench/support.h"
+#include "register/store/assessment.h"
+
+namespace zumiro::bench {
+namespace {
+
+/// The first assessment of the year, which writes every line and every balance.
+void AssessAll(benchmark::State& state)
+{
+    Town town(state);
+    std::chrono::duration<double, std::milli> longestBatch{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteTransaction tx(town.db);
+        tx.createTable<Datorii>();
+        tx.createTable<SoldCalc>();
+        tx.createTable<ScVeterani>();
+        tx.commit();
+        state.ResumeTiming();
+
+        for (TownAssessment run(town.db, town.session.settings); !run.finished();) {
+            const auto start = std::chrono::steady_clock::now();
+            run.assessBatch();
+            longestBatch =
+                std::max<decltype(longestBatch)>(longestBatch, std::chrono::steady_clock::now() - start);
+        }
+    }
+    state.counters["longest_lock_ms"] = longestBatch.count();
+    state.counters["lines"] = ReadTransaction(town.db).table<Datorii>().recordCount();
+}
+TOWN_BENCHMARK(AssessAll);
+
+} // namespace
+} // namespace zumiro::bench
