@@ -1,4 +1,5 @@
 #include "bench/town/town.h"
+#include "core/rules/setting_keys.h"
 #include "core/store/settings_store.h"
 #include "register/rules/land_tax.h"
 

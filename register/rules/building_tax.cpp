@@ -18,12 +18,6 @@ constexpr Fixed expiredNaturalPercent = 2;    // art. 458 (4)
 constexpr Fixed expiredLegalPercent = 5;      // art. 460 (8)
 constexpr Fixed agriculturalPercent = 0.4_fx; // art. 460 (3)
 
-/// A building never evaluated was evaluated too long ago.
-QDate evaluationDate(const Pag2& building)
-{
-    return building.DATAEVAL.isValid() ? building.DATAEVAL : QDate(1899, 12, 30);
-}
-
 void checkEvaluation(BuildingTax& tax, const Pag2& building, std::int64_t validYears)
 {
     tax.evaluationExpiry = evaluationDate(building).addYears(int(validYears));
@@ -102,6 +96,11 @@ BuildingUse buildingUse(const Pag2& building)
     if (building.TIPC.isEmpty() || building.TIPC.startsWith('R'))
         return BuildingUse::Residential;
     return building.TIPC.startsWith('N') ? BuildingUse::NonResidential : BuildingUse::Unknown;
+}
+
+QDate evaluationDate(const Pag2& building)
+{
+    return building.DATAEVAL.isValid() ? building.DATAEVAL : QDate(1899, 12, 30);
 }
 
 BuildingTax CalcImpozitCladire(const Pag2& building, bool naturalPerson, const Settings& settings)

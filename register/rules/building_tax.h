@@ -33,6 +33,9 @@ enum class BuildingUse { Residential, NonResidential, Unknown };
 /// By the first letter of TIPC. Imported buildings have none, and are dwellings.
 BuildingUse buildingUse(const Pag2& building);
 
+/// DATAEVAL; a building that has none counts as evaluated long ago.
+QDate evaluationDate(const Pag2& building);
+
 /// A building of unknown use has neither value nor tax. A sold one keeps its tax for the year.
 BuildingTax CalcImpozitCladire(const Pag2& building, bool naturalPerson, const Settings& settings);
 

@@ -97,7 +97,8 @@ QString lacksRoll(const Gospodar& taxpayer)
 template <class... Rows>
 void buildIndexes(Database& db)
 {
-    (ReadTransaction(db).where<Rows>(owner, 0), ...);
+    const auto search = [&]<class Row>(const Row*) { ReadTransaction(db).where<Row>(owner, 0); };
+    (search(static_cast<const Rows*>(nullptr)), ...);
 }
 
 } // namespace
