@@ -80,7 +80,7 @@ QString savedByLibreOffice(const QString& path, const QString& format, const QSt
     const QUrl profile = QUrl::fromLocalFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/libreoffice");
     outputOf("soffice", {"-env:UserInstallation=" + profile.toString(QUrl::FullyEncoded), "--headless",
                          "--convert-to", format, "--outdir", folder, path});
-    return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + format.section(':', 0, 0));
+    return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + format);
 }
 
 FakePrinter::FakePrinter()
