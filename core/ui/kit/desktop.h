@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,12 +32,27 @@ public:
             if (QWidget& candidate = *kept; typeid(candidate) == typeid(Window))
                 return static_cast<Window&>(candidate);
         }
-        auto made = std::make_unique<Window>(*this);
-        return static_cast<Window&>(*windows_.emplace_back(std::move(made)));
+        auto owned = std::make_unique<Window>(*this);
+        Window& made = *owned;
+        windows_.push_back(std::move(owned));
+        for (const auto& prepare : preparations_)
+            prepare(made);
+        return made;
+    }
+
+    /// Has `prepare` run on the window of this class when it is made.
+    template <class Window>
+    void whenMade(std::function<void(Window&)> prepare)
+    {
+        preparations_.push_back([prepare = std::move(prepare)](QWidget& made) {
+            if (typeid(made) == typeid(Window))
+                prepare(static_cast<Window&>(made));
+        });
     }
 
 private:
     Session& session_;
+    std::vector<std::function<void(QWidget&)>> preparations_;
     std::vector<std::unique_ptr<QWidget>> windows_;
 };
 

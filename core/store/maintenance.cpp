@@ -1,0 +1,109 @@
+#include "core/store/maintenance.h"
+
+#include "core/store/settings_file.h"
+#include "platform/base/dates.h"
+#include "platform/base/error.h"
+#include "platform/os/file.h"
+
+#include <QSet>
+
+namespace zumiro {
+
+namespace {
+
+template <class... Rows>
+QStringList tableNames()
+{
+    return {dbase::rowLayout<Rows>().table()...};
+}
+
+template <class... Rows>
+void resetCounter(WriteTransaction& tx, const QString& key)
+{
+    const std::int64_t next = std::max({tx.largest<Rows>(key)...}) + 1;
+    if (CitesteSet(tx, serverSection, key) != QString::number(next))
+        ScrieContor(tx, serverSection, key, next);
+}
+
+void attempt(Database& db, const std::function<void(WriteTransaction&)>& upkeep)
+{
+    try {
+        WriteTransaction tx(db);
+        upkeep(tx);
+        tx.commit();
+    } catch (const Error&) {
+        // Nothing was changed. A table that is damaged rather than busy says so when it is read.
+    }
+}
+
+} // namespace
+
+bool isCompleteDataFolder(const QString& folder)
+{
+    return std::ranges::all_of(tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>(),
+                               [&](const QString& table) { return os::exists(folder + '/' + table); });
+}
+
+bool claimDailyMaintenance(Database& db, QDate today)
+{
+    const QString day = QString::number(dayNumber(today));
+    WriteTransaction tx(db);
+    if (CitesteSet(tx, serverSection, "LASTPACK") == day)
+        return false;
+    ScrieSet(tx, serverSection, "LASTPACK", day);
+    tx.commit();
+    return true;
+}
+
+void deleteOrphanRows(Database& db)
+{
+    WriteTransaction tx(db);
+    QSet<Id> taxpayers;
+    QSet<QString> localities;
+    tx.forEach<Gospodar>({"IDGOS", "SATUL"}, [&](const Gospodar& taxpayer) {
+        taxpayers.insert(taxpayer.IDGOS);
+        localities.insert(taxpayer.SATUL.toUpper());
+    });
+    tx.forEach<DefZone>({"LOCALIT"}, [&](const DefZone& zone) { localities.insert(zone.LOCALIT.toUpper()); });
+
+    const auto isOrphan = [&](const auto& row) {
+        return !taxpayers.contains(row.IDGOS) && !row.SATUL.isEmpty() && !row.ROL.isEmpty() &&
+               !localities.contains(row.SATUL.toUpper());
+    };
+    const QStringList columns = {"IDGOS", "SATUL", "ROL"};
+    tx.removeIf<Chitante>(columns, isOrphan);
+    tx.removeIf<Datorii>(columns, isOrphan);
+    tx.removeIf<SoldCalc>(columns, isOrphan);
+    tx.commit();
+}
+
+void packTables(Database& db, Progress& progress)
+{
+    const QStringList tables = tableNames<Datorii, DefZone, Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, SoldCalc,
+                                          Chitante, UndelDat, UndelSold, CODCL, ChitAnul, Confirm>();
+    progress.start("Incarcare ...", tables.size());
+    for (const QString& table : tables) {
+        attempt(db, [&](WriteTransaction& tx) { tx.PackTabel(table); });
+        progress.step();
+    }
+    attempt(db, [](WriteTransaction& tx) { tx.AdaugaIndex("IDGOS", dbase::rowLayout<Datorii>().table()); });
+}
+
+void resetIdCounters(Database& db)
+{
+    WriteTransaction tx(db);
+    // A deleted taxpayer leaves rows in these tables, which a new one with the same key would inherit.
+    resetCounter<Gospodar, Debit, UndelDebit, ChitAnul, Popriri, Confirm>(tx, "IDGOS");
+    resetCounter<Datorii>(tx, "IDDAT");
+    resetCounter<SoldCalc>(tx, "IDRES");
+    resetCounter<Debit>(tx, "IDDEB");
+    resetCounter<Chitante, ChitAnul>(tx, "IDCHIT");
+    resetCounter<RegCasa>(tx, "IDRC");
+    resetCounter<UndelDat, UndelSold, UndelDebit, Chitante>(tx, "IDANUL");
+    resetCounter<CODCL>(tx, "IDCOD");
+    resetCounter<Confirm>(tx, "IDCONF");
+    resetCounter<AutoDet>(tx, "IDDETA");
+    tx.commit();
+}
+
+} // namespace zumiro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/rules/progress.h"
+#include "core/store/database.h"
+
+// The upkeep of the data folder at the start of the program.
+
+namespace zumiro {
+
+/// Whether the folder holds the eight tables without which it cannot serve as the shared data folder.
+bool isCompleteDataFolder(const QString& folder);
+
+/// True only for the first start of the day, on whichever computer that is.
+bool claimDailyMaintenance(Database& db, QDate today);
+
+/// Deletes the receipts, debts and balances of localities that no longer exist, unless their taxpayer
+/// still does.
+void deleteOrphanRows(Database& db);
+
+/// A table that cannot be packed now, being in use elsewhere, waits for another day.
+void packTables(Database& db, Progress& progress);
+
+/// Sets each record-id counter just past the largest key that any table still refers to.
+void resetIdCounters(Database& db);
+
+} // namespace zumiro

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/rules/user.h"
+#include "core/store/database.h"
+
+// s.mpg of the data folder: records of 100 bytes, the first being the built-in ADMIN.
+
+namespace zumiro {
+
+inline const QString usersFileName = QStringLiteral("s.mpg");
+
+/// Empty when the file is missing. A damaged file throws an Error that names it.
+std::vector<TUtilizator> loadUsers(Transaction& tx);
+void saveUsers(WriteTransaction& tx, const std::vector<TUtilizator>& users);
+
+/// Throws Error when the name is taken.
+void addUser(WriteTransaction& tx, const TUtilizator& user);
+/// Edits the first record with this name; false when there is none.
+bool changeUser(WriteTransaction& tx, const QString& name, const std::function<void(TUtilizator&)>& edit);
+/// The last record takes the place of the deleted one. The first record is never deleted.
+bool deleteUser(WriteTransaction& tx, const QString& name);
+
+} // namespace zumiro

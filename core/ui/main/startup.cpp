@@ -1,0 +1,61 @@
+#include "core/ui/main/startup.h"
+
+#include "core/documents/templates.h"
+#include "core/rules/edition.h"
+#include "core/store/maintenance.h"
+#include "core/store/schema.h"
+#include "core/store/settings_store.h"
+#include "core/ui/kit/message.h"
+#include "platform/base/error.h"
+#include "platform/os/clock.h"
+#include "platform/os/file.h"
+#include "platform/os/registry.h"
+
+#include <QDir>
+
+namespace zumiro {
+
+Folders prepareFolders(const QString& programFolder)
+{
+    Folders folders = Folders::local(programFolder);
+    os::makeFolder(folders.CaleLocala);
+    os::makeFolder(folders.CaleTemp);
+
+    const QString server = os::CitesteReg(IdEditie, "SERVER");
+    if (server.isEmpty())
+        return folders;
+    if (isCompleteDataFolder(server)) {
+        folders.CaleDate = QDir::fromNativeSeparators(server);
+    } else {
+        showError("Conectare server", "Baza de date " + server +
+                                          "\nNU este accesibila sau este incompleta!"
+                                          "\nVerificati conexiunea si baza si reporniti programul!");
+    }
+    return folders;
+}
+
+std::exception_ptr prepareData(Session& session, Progress& progress)
+{
+    CreeazaTabele(session.db);
+    IncarcaSetari(session);
+    VerificaVersiune(session.db);
+    // The updater finds the installation by these.
+    os::ScrieReg(IdEditie, "CALE", QDir::toNativeSeparators(session.folders.CaleProgram));
+    os::ScrieReg(IdEditie, "VER", VersiuneProgram.toString(4));
+
+    const bool firstOfTheDay = claimDailyMaintenance(session.db, os::today());
+    if (firstOfTheDay && !session.folders.networkMode())
+        deleteOrphanRows(session.db);
+    VerificaModele(session.folders.CaleDate);
+
+    try {
+        if (firstOfTheDay)
+            packTables(session.db, progress);
+        resetIdCounters(session.db);
+        return {};
+    } catch (const Error&) {
+        return std::current_exception();
+    }
+}
+
+} // namespace zumiro
