@@ -40,14 +40,17 @@ QWidget* keyTarget(QWidget& window)
     return window.focusWidget() ? window.focusWidget() : &window;
 }
 
+/// The entry, the submenus above it and the button that drops them down.
 bool isOffered(const QAction& entry)
 {
-    const auto* menu = qobject_cast<const QMenu*>(entry.parent());
-    if (!entry.isVisible() || !entry.isEnabled() || !menu)
-        return entry.isVisible() && entry.isEnabled();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(menu->parent()))
-        return button->isVisible() && button->isEnabled();
-    return isOffered(*menu->menuAction());
+    const auto isOn = [](const auto* item) { return item->isVisible() && item->isEnabled(); };
+    const QObject* holder = entry.parent();
+    for (; const auto* menu = qobject_cast<const QMenu*>(holder); holder = holder->parent()) {
+        if (!isOn(menu->menuAction()))
+            return false;
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(holder);
+    return isOn(&entry) && (!button || isOn(button));
 }
 
 int columnOf(const QTableView& grid, const QString& title)
