@@ -12,6 +12,18 @@ bool TExpXLSOLE::DeschideXLS(const QString& path)
     return open(path);
 }
 
+void TExpXLSOLE::InlocuiesteTot(const QString& marker, const Value& value)
+{
+    xls::Sheet active = sheet();
+    active.visitTexts(1, [&](int row, int column, const QString& text) {
+        if (text.compare(marker, Qt::CaseInsensitive) == 0)
+            active.set(row, column, value);
+        else if (text.contains(marker, Qt::CaseInsensitive))
+            active.set(row, column, QString(text).replace(marker, toText(value), Qt::CaseInsensitive));
+        return xls::Sheet::Visit::Next;
+    });
+}
+
 void TExpXLSOLE::InlocuiesteDeLa(const QString& marker, const Value& value, int fromRow)
 {
     xls::Sheet active = sheet();

@@ -22,7 +22,8 @@ public:
     void CopiazaBloc(int first, int last, int at, int copies) { sheet().copyRows(first, last, at, copies); }
     void SaltPagina(int row) { sheet().breakPageBefore(row); }
 
-    void InlocuiesteTot(const QString& marker, const Value& value) { replace({{marker, value}}); }
+    /// Replaces every occurrence. A cell that is only the marker becomes the value as it is.
+    void InlocuiesteTot(const QString& marker, const Value& value);
     /// Replaces only the first occurrence from that row on.
     void InlocuiesteDeLa(const QString& marker, const Value& value, int fromRow);
     /// A row for each record in place of the first "#DBF" row; without records it stays, blank.

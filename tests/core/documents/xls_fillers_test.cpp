@@ -92,9 +92,10 @@ TEST_F(XlsFillers, MarkersTakeValuesAsTheyAreAndOnlyOnce)
     form.DeschideXLS(model("sheet A\n| [rol] | [A] [B] | [N] [N] | #ZZ | x #ZZ\n| [N] [N] | [N]"));
     form.InlocuiesteTot("[ROL]", 45);
     form.replace({{"[A]", "[A][B]"}, {"[B]", "b"}, {"#zz", "#ZZ!"}});
+    form.InlocuiesteTot("#zz", "(#ZZ)");
     form.InlocuiesteDeLa("[n]", "[N]1", 2);
     EXPECT_EQ(form.sheet().value(1, 1), Value(45));
-    EXPECT_THAT(sheetRows(form.sheet()), ElementsAre("45|[A][B] b|[N] [N]|#ZZ!|x #ZZ", "[N]1 [N]|[N]"));
+    EXPECT_THAT(sheetRows(form.sheet()), ElementsAre("45|[A][B] b|[N] [N]|(#ZZ)!|x (#ZZ)", "[N]1 [N]|[N]"));
 }
 
 TEST_F(XlsFillers, ALongListGoesOnUnderTheSameHeadings)

@@ -1,0 +1,131 @@
+#include "platform/base/error.h"
+#include "platform/os/file.h"
+#include "platform/xls/template_compiler.h"
+#include "tests/support/documents.h"
+#include "tests/support/files.h"
+#include "tests/support/workbooks.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace zumiro::xls {
+namespace {
+
+using testing::ElementsAre;
+
+class WorkbookFiles : public testing::Test {
+protected:
+    QString fileOf(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath("Lista.xls");
+        os::writeFile(path, bytes);
+        return path;
+    }
+
+    QStringList asXlrdReads(const QByteArray& bytes)
+    {
+        return test::outputOf("/usr/bin/python3",
+                              {test::sourcePath("tests/platform/xls/dump.py"), fileOf(bytes)})
+            .split('\n');
+    }
+
+    QTemporaryDir folder;
+};
+
+class SampleWorkbooks : public WorkbookFiles {
+protected:
+    void SetUp() override
+    {
+        if (test::samplePath("xls").isEmpty())
+            GTEST_SKIP() << "the sample workbooks are absent";
+    }
+};
+
+TEST_F(WorkbookFiles, AnotherReaderSeesValuesResultsAndLayout)
+{
+    Workbook book(compileTemplate("sheet Lista\ncolumns 20 9:money 7\ntitle | T\nheading | Nume | Cont | <\n"
+                                  "cell | a | 1 | 2\ntotal | | =SUM | =IF(B@>1,\"da\",\"nu\")"));
+    Sheet sheet = book.sheet(1);
+    sheet.repeatColumns(2, 3, 2);
+    sheet.repeatRows(3, 3, 2);
+    sheet.set(3, 1, QDate(2027, 1, 1));
+    sheet.set(4, 1, "=Ș");
+    sheet.set(3, 2, 1'234'567'890.1234_fx);
+    sheet.set(4, 2, -0.12_fx);
+    sheet.set(4, 4, "");
+    sheet.breakPageBefore(4);
+    sheet.copyRows(1, 1, 1, 1);
+
+    const QStringList lines = asXlrdReads(book.save());
+    for (const char* cell : {"A4 46388.0 'dd", "A5 '=\\u0218'", "B4 1234567890.1234 '#,##0'", "B5 -0.12 ",
+                             "D5 '' '#,##0'", "B6 1234567890.0034", "C6 'da'", "D6 1.0", "E6 'nu'"})
+        EXPECT_EQ(lines.filter(QString("cell ") + cell).size(), 1) << cell;
+    EXPECT_THAT(lines.filter("merge"),
+                ElementsAre("merge A1 E1", "merge A2 E2", "merge B3 C3", "merge D3 E3"));
+    EXPECT_THAT(lines.filter("width"),
+                ElementsAre("width A 20", "width B 9", "width C 7", "width D 9", "width E 7"));
+    EXPECT_THAT(lines.filter("break"), ElementsAre("break 5"));
+    EXPECT_THAT(lines.filter("Print_Titles"), ElementsAre("name Print_Titles 0 'Lista!$A$3:$IV$3'"));
+}
+
+TEST_F(WorkbookFiles, TextsOfAnyLengthSurviveInAFileOfManyMegabytes)
+{
+    // Over 7 MB, where the container needs a second level of tables.
+    const auto textOf = [](int row) { return QString(row % 2 ? "ab%1" : "ță%1").arg(row).repeated(row * 5); };
+    Workbook book;
+    for (int row = 1; row <= 700; ++row)
+        book.sheet(1).set(row, 1, textOf(row));
+    const QByteArray file = book.save();
+    ASSERT_GT(file.size(), 8'000'000);
+
+    Workbook read(file);
+    for (int row = 1; row <= 700; ++row)
+        ASSERT_TRUE(read.sheet(1).value(row, 1) == Value(textOf(row))) << row;
+    EXPECT_TRUE(asXlrdReads(file).at(699).startsWith("cell A699 '" + textOf(699) + "'"));
+}
+
+TEST_F(WorkbookFiles, LibreOfficePrintsEveryPageWithItsHeading)
+{
+    Workbook book(compileTemplate(
+        "sheet A\ncolumns 60 60 12:money\nheading | Titular | | Suma\ncell | a | | 40\ntotal | TOTAL | < | =SUM"));
+    book.sheet(1).repeatRows(2, 2, 3);
+    book.sheet(1).breakPageBefore(4);
+    const QString text = test::pdfText(test::savedByLibreOffice(fileOf(book.save()), "pdf", folder.path()));
+    QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    for (QString& page : pages)
+        page = page.simplified();
+    EXPECT_THAT(pages,
+                ElementsAre("Titular Suma a 40 a 40 pag. 1/2", "Titular Suma a 40 TOTAL 120 pag. 2/2"));
+}
+
+TEST_F(SampleWorkbooks, KeepTheirCellsThroughOpenAndSave)
+{
+    for (const auto& [name, bytes] : test::filesOf(test::samplePath("xls/poi")))
+        EXPECT_EQ(asXlrdReads(Workbook(bytes).save()), asXlrdReads(bytes)) << name.toStdString();
+}
+
+TEST_F(SampleWorkbooks, KeepTheirPicturesThroughEditing)
+{
+    Workbook book = test::openWorkbook(test::samplePath("xls/poi/SimpleWithImages.xls"));
+    book.sheet(1).set(1, 1, "Primaria", "title");
+    book.sheet(1).repeatRows(1, 1, 3);
+    const QString pdf = test::savedByLibreOffice(fileOf(book.save()), "pdf", folder.path());
+    EXPECT_GE(test::outputOf("pdfimages", {"-list", pdf}).count(" image "), 2);
+}
+
+TEST_F(SampleWorkbooks, HostileOnesOpenOrGiveAnError)
+{
+    QStringList refused;
+    for (const auto& [name, bytes] : test::filesOf(test::samplePath("xls/hostile"))) {
+        try {
+            Workbook(bytes).save();
+        } catch (const Error&) {
+            refused << name;
+        }
+    }
+    EXPECT_THAT(refused, testing::IsSupersetOf({"password.xls", "testEXCEL_5.xls"}));
+}
+
+} // namespace
+} // namespace zumiro::xls
