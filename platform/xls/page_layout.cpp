@@ -11,6 +11,13 @@ namespace {
 enum SetupOffset { PagesWide = 6, PagesTall = 8, Orientation = 10 };
 constexpr u16 a4 = 9, portrait = 0x02, fitToPages = 0x100;
 constexpr double lineSpacing = 1.28;
+constexpr double capitalWidth = 1.25;
+
+u16 twipsOf(double rowHeight)
+{
+    constexpr double tallest = 409;
+    return u16(std::lround(std::clamp(rowHeight, 1.0, tallest) * 20));
+}
 
 /// In characters of the default font.
 double widthOf(const SheetContent& sheet, Span columns)
@@ -27,13 +34,18 @@ double widthOf(QStringView word)
 {
     double width = 0;
     for (const QChar character : word)
-        width += character.isUpper() ? 1.25 : character.isLetterOrNumber() ? 0.95 : 0.6;
+        width += character.isUpper()    ? capitalWidth
+                 : character.isDigit()  ? 1
+                 : character.isLetter() ? 0.92
+                                        : 0.6;
     return width;
 }
 
 int linesOf(const QString& text, double room)
 {
     constexpr double blank = 0.5;
+    if (text.size() * capitalWidth < room && !text.contains('\n'))
+        return 1;
     int lines = 0;
     for (const QStringView paragraph : qTokenize(text, u'\n')) {
         double used = 0;
@@ -62,6 +74,8 @@ public:
     /// Merges over several rows come last, since their rows may by then be tall enough.
     void fit()
     {
+        for (int number = 1; RowContent & row : sheet_.rows)
+            fit(number++, row);
         for (const bool tall : {false, true}) {
             for (const Area& merge : merges_) {
                 if (tall == (merge.rows.size() > 1))
@@ -71,50 +85,78 @@ public:
     }
 
 private:
+    static constexpr double usualHeight = 10 * lineSpacing;
+
+    struct Look {
+        double fontSize = 0;
+        bool wraps = false;
+    };
+
     static Position cornerOf(const Area& area) { return {area.rows.first, area.columns.first}; }
 
+    /// A fixed height is only ever raised, and only for wrapped text.
+    void fit(int number, RowContent& row)
+    {
+        if (row.cells.empty())
+            return;
+        const bool fixed = row.flags & RowContent::fixedHeight;
+        double height = fixed ? heightOf(number) : usualHeight;
+        for (const Cell& cell : row.cells) {
+            if (fixed && !isWrappedText(cell))
+                continue;
+            const double needed = heightOf(cell, {cell.column(), cell.column()});
+            if (needed > height &&
+                !std::ranges::binary_search(merges_, Position{number, cell.column()}, {}, cornerOf))
+                height = needed;
+        }
+        if (height > usualHeight || row.height != 0)
+            row.height = twipsOf(height);
+    }
+
+    /// No program fits a row to a merged cell, so this height has to be fixed.
     void fit(const Area& merge)
     {
         constexpr int tallestMerge = 50;
         const Cell* cell = sheet_.find(cornerOf(merge));
-        if (!cell || !isWrappedText(*cell) || merge.rows.size() > tallestMerge)
+        if (!cell || cell->kind == Cell::Kind::Blank || merge.rows.size() > tallestMerge)
             return;
         double missing = heightOf(*cell, merge.columns);
-        for (int row = merge.rows.first; row <= merge.rows.last && missing > 0; ++row)
+        for (int row = merge.rows.first; row <= merge.rows.last; ++row)
             missing -= heightOf(row);
-        if (missing > 0)
+        if (missing > 1)
             fixHeight(sheet_.row(merge.rows.last), heightOf(merge.rows.last) + missing + 2);
-    }
-
-    bool isWrappedText(const Cell& cell) const
-    {
-        return cell.kind == Cell::Kind::Text && book_.styles.wraps(cell.style);
-    }
-
-    double heightOf(const Cell& cell, Span columns) const
-    {
-        const double size = std::max(book_.styles.fontSize(cell.style), 1.0);
-        const double room = std::max((widthOf(sheet_, columns) - cellPadding) * 10 / size, 1.0);
-        return (isWrappedText(cell) ? linesOf(book_.strings[cell.payload], room) : 1) * size * lineSpacing;
     }
 
     double heightOf(int number)
     {
-        const RowContent& row = sheet_.row(number);
-        if (row.flags & RowContent::fixedHeight)
-            return row.height / 20.0;
-        double height = 10 * lineSpacing;
-        for (const Cell& cell : row.cells) {
-            if (cell.kind == Cell::Kind::Text &&
-                !std::ranges::binary_search(merges_, Position{number, cell.column()}, {}, cornerOf))
-                height = std::max(height, heightOf(cell, {cell.column(), cell.column()}));
-        }
-        return height;
+        const u16 height = sheet_.row(number).height;
+        return height == 0 ? usualHeight : height / 20.0;
+    }
+
+    double heightOf(const Cell& cell, Span columns)
+    {
+        const Look look = lookOf(cell.style);
+        if (!isWrappedText(cell))
+            return look.fontSize * lineSpacing;
+        const double room = std::max((widthOf(sheet_, columns) - cellPadding) * 10 / look.fontSize, 1.0);
+        return linesOf(book_.strings[cell.payload], room) * look.fontSize * lineSpacing;
+    }
+
+    bool isWrappedText(const Cell& cell) { return cell.kind == Cell::Kind::Text && lookOf(cell.style).wraps; }
+
+    Look lookOf(StyleIndex style)
+    {
+        if (style >= looks_.size())
+            looks_.resize(style + 1);
+        if (looks_[style].fontSize == 0)
+            looks_[style] = {std::max(book_.styles.fontSize(style), 1.0), book_.styles.wraps(style)};
+        return looks_[style];
     }
 
     const BookContent& book_;
     SheetContent& sheet_;
     std::vector<Area> merges_;
+    std::vector<Look> looks_;
 };
 
 Records pageRecords(const PageSetup& page)
@@ -162,12 +204,11 @@ void applyPageSetup(SheetContent& sheet, const PageSetup& page)
 
 void fixHeight(RowContent& row, double points)
 {
-    constexpr double tallest = 409;
-    row.height = u16(std::clamp(points, 1.0, tallest) * 20);
+    row.height = twipsOf(points);
     row.flags |= RowContent::fixedHeight;
 }
 
-void fitMergedTexts(const BookContent& book, SheetContent& sheet)
+void fitRowHeights(const BookContent& book, SheetContent& sheet)
 {
     RowFitter(book, sheet).fit();
 }

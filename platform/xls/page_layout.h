@@ -13,8 +13,8 @@ SheetContent newSheet(const QString& name);
 void applyPageSetup(SheetContent& sheet, const PageSetup& page);
 void fixHeight(RowContent& row, double points);
 
-/// Spreadsheets fit a row to its wrapped texts, but not to those in merged cells. This does.
-void fitMergedTexts(const BookContent& book, SheetContent& sheet);
+/// Makes each row tall enough for its texts, which a spreadsheet does only when a cell is edited.
+void fitRowHeights(const BookContent& book, SheetContent& sheet);
 /// Spreads over more pages a sheet that would be too small to read when shrunk to the page's width.
 void keepPrintLegible(SheetContent& sheet);
 

@@ -5,7 +5,15 @@
 namespace zumiro::xls {
 namespace {
 
-enum XfOffset { XfFont = 0, XfFormat = 2, XfKind = 4, XfAlignment = 6, XfUsedParts = 9, XfSize = 20 };
+enum XfOffset {
+    XfFont = 0,
+    XfFormat = 2,
+    XfKind = 4,
+    XfAlignment = 6,
+    XfRotation = 7,
+    XfUsedParts = 9,
+    XfSize = 20
+};
 enum Colour : u32 {
     Black = 8,
     Purple = 20,
@@ -161,7 +169,7 @@ bool StyleTable::showsDate(StyleIndex style) const
 
 bool StyleTable::wraps(StyleIndex style) const
 {
-    return xf(style)[XfAlignment] & wrapBit;
+    return xf(style)[XfAlignment] & wrapBit && xf(style)[XfRotation] == 0;
 }
 
 double StyleTable::fontSize(StyleIndex style) const

@@ -30,6 +30,7 @@ public:
     StyleIndex forDate(StyleIndex style);
 
     bool showsDate(StyleIndex style) const;
+    /// Whether a long text goes on in lines below.
     bool wraps(StyleIndex style) const;
     /// In points.
     double fontSize(StyleIndex style) const;

@@ -85,7 +85,7 @@ QByteArray Workbook::save()
     calculate(*content_);
     continueLongSheets(*content_);
     for (const auto& sheet : content_->sheets) {
-        fitMergedTexts(*content_, *sheet);
+        fitRowHeights(*content_, *sheet);
         keepPrintLegible(*sheet);
     }
     return writeWorkbook(*content_);

@@ -69,6 +69,21 @@ TEST_F(WorkbookFiles, AnotherReaderSeesValuesResultsAndLayout)
     EXPECT_THAT(lines.filter("Print_Titles"), ElementsAre("name Print_Titles 0 'Lista!$A$3:$IV$3'"));
 }
 
+TEST_F(WorkbookFiles, RowsGrowToShowTheirTextsAndShrinkAgain)
+{
+    Workbook book(
+        compileTemplate("sheet A\ncolumns 12 12\ncell | #UN MARCAJ PREA LUNG\ncell | a\nparagraph | [TEXT]\n"
+                        "heading height=14 | Cont\nheight=4 | |"));
+    for (int row = 1; row <= 4; ++row)
+        book.sheet(1).set(row, 1, QString("0123456789 ").repeated(row == 1 ? 1 : 4).trimmed());
+    const QString script =
+        "import sys, xlrd; sheet = xlrd.open_workbook(sys.argv[1], formatting_info=True)[0];"
+        "print(*(row.height // 20 for row in sheet.rowinfo_map.values()))";
+    // One line; four of 9 points; two of 10 across the merge; four again; the spacer as it was.
+    EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", script, fileOf(book.save())}).trimmed(),
+              "12 46 27 46 4");
+}
+
 TEST_F(WorkbookFiles, TextsOfAnyLengthSurviveInAFileOfManyMegabytes)
 {
     // Over 7 MB, where the container needs a second level of tables.
