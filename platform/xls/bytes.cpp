@@ -13,7 +13,7 @@ void damaged()
 
 QString ByteReader::characters(qsizetype count, bool wide)
 {
-    if (!wide)
+    if (!wide || count == 0)
         return QString::fromLatin1(take(count));
     const QByteArrayView bytes = take(2 * count);
     QString text(count, Qt::Uninitialized);
@@ -30,7 +30,7 @@ void putCharacters(QByteArray& out, QStringView text, bool wide)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size() * (wide ? 2 : 1));
-    if (wide)
+    if (wide && !text.empty())
         qToLittleEndian<u16>(text.data(), text.size(), out.data() + start);
     else
         std::ranges::transform(text, out.data() + start, &QChar::toLatin1);

@@ -37,7 +37,8 @@ qsizetype unitsFor(qsizetype amount, qsizetype unit)
 Links linksOf(QByteArrayView bytes)
 {
     Links links(bytes.size() / 4);
-    qFromLittleEndian<u32>(bytes.data(), links.size(), links.data());
+    for (ByteReader reader(bytes); u32 & link : links)
+        link = reader.read<u32>();
     return links;
 }
 
@@ -45,8 +46,9 @@ Links linksOf(QByteArrayView bytes)
 QByteArray bytesOf(Links links, qsizetype unit)
 {
     links.resize(unitsFor(links.size(), unit) * unit, freeSector);
-    QByteArray bytes(4 * links.size(), Qt::Uninitialized);
-    qToLittleEndian<u32>(links.data(), links.size(), bytes.data());
+    QByteArray bytes;
+    for (const u32 link : links)
+        put(bytes, link);
     return bytes;
 }
 

@@ -77,7 +77,7 @@ TEST_F(WorkbookFiles, RowsGrowToShowTheirTextsAndShrinkAgain)
     for (int row = 1; row <= 4; ++row)
         book.sheet(1).set(row, 1, QString("0123456789 ").repeated(row == 1 ? 1 : 4).trimmed());
     const QString script =
-        "import sys, xlrd; sheet = xlrd.open_workbook(sys.argv[1], formatting_info=True)[0];"
+        "import sys, xlrd; sheet = xlrd.open_workbook(sys.argv[1], formatting_info=True).sheets()[0];"
         "print(*(row.height // 20 for row in sheet.rowinfo_map.values()))";
     // One line; four of 9 points; two of 10 across the merge; four again; the spacer as it was.
     EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", script, fileOf(book.save())}).trimmed(),
