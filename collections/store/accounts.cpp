@@ -49,6 +49,13 @@ Account loadAccount(Database& db, Id IDGOS)
     return loadAccount(tx, IDGOS);
 }
 
+std::vector<DebitDetail> loadDebitDetails(Database& db, Id IDGOS)
+{
+    ReadTransaction tx(db);
+    return debitDetails(tx.where<Datorii>("IDGOS", IDGOS), tx.where<Debit>("IDGOS", IDGOS),
+                        tx.where<SoldCalc>("IDGOS", IDGOS));
+}
+
 void storeBalances(WriteTransaction& tx, const Account& account)
 {
     storeColumns(tx, account.balances, &SoldCalc::IDRES,

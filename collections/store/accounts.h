@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/rules/account.h"
+#include "collections/rules/debit_details.h"
 #include "core/store/database.h"
 
 namespace zumiro {
@@ -8,6 +9,8 @@ namespace zumiro {
 /// Throws Error when the taxpayer's file has been deleted.
 Account loadAccount(Transaction& tx, Id IDGOS);
 Account loadAccount(Database& db, Id IDGOS);
+
+std::vector<DebitDetail> loadDebitDetails(Database& db, Id IDGOS);
 
 /// Writes the columns that a payment moves. The desk lets some texts of fees and debits be edited for
 /// the receipt, and those are not stored.

@@ -57,6 +57,19 @@ bool guarded(const Handler& work)
     }
 }
 
+bool guarded(const QString& title, const Handler& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const Error& error) {
+        showError(title, error.message());
+    } catch (...) {
+        reportFailure();
+    }
+    return false;
+}
+
 void reportFailure()
 {
     QString text;

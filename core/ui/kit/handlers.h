@@ -17,6 +17,8 @@ using Handler = std::function<void()>;
 /// Runs the work and tells whether it ended well. A failure is shown in the error box, a failed
 /// `require` in the balloon.
 bool guarded(const Handler& work);
+/// The same, with an `Error` shown under this title.
+bool guarded(const QString& title, const Handler& work);
 
 /// Shows the exception that is being handled.
 void reportFailure();

@@ -1,0 +1,179 @@
+#include "collections/ui/receipts/confirmation_dialog.h"
+
+#include "collections/store/posting.h"
+#include "collections/ui/receipts/breakdown_dialog.h"
+#include "collections/ui/receipts/receipt_columns.h"
+#include "core/rules/taxes.h"
+#include "core/rules/texts.h"
+#include "core/store/lookups.h"
+
+namespace zumiro {
+
+namespace {
+
+/// The first of each list is the office's own document; the others go through a bank.
+QStringList documentsOf(const QString& TIP)
+{
+    if (TIP == cashReceipt)
+        return {"CHITANTA", "VIRAMENT", "CARD BANCAR", portalSeries};
+    if (TIP == paymentOrder)
+        return {"DISPOZITIE DE PLATA", "VIRAMENT"};
+    return {"Nota contabila"};
+}
+
+QString bankSeriesOf(const QString& document)
+{
+    static const QHash<QString, QString> series = {
+        {"VIRAMENT", transferSeries}, {"CARD BANCAR", cardSeries}, {portalSeries, portalSeries}};
+    return series.value(document);
+}
+
+Grid<AllocatedLine>* linesGrid()
+{
+    return ui::grid("SMDBGrid2", withAmounts<AllocatedLine>({{"Denumire creanta", 215, &AllocatedLine::GRUPA},
+                                                             {"Explicatii", 110, &AllocatedLine::DENUM},
+                                                             {"Cont", 190, &AllocatedLine::CODCLAS}},
+                                                            &AllocatedLine::parts));
+}
+
+} // namespace
+
+TChitantaF::TChitantaF(Desktop& desktop) : Dialog(desktop, "Operare", {1060, 520}), SMDBGrid2(linesGrid())
+{
+    setHeading("Confirmati documentul", Icon::Receipt);
+    addToHeading(ui::styled(ui::label("TotalCaption", "TOTAL:"), {.bold = true, .pixels = 16}));
+    addToHeading(TotalL);
+    AdresaL->setWordWrap(true);
+    setBody(ui::column({
+        ui::row({
+            ui::group("Documentul", ui::form({
+                                        {"Tip document", TipDoc},
+                                        {"Seria", ui::row({ui::grow(SeriaL), "Nr.", NumarC})},
+                                        {"din data", ui::row({DinData, ui::stretch})},
+                                        {"Cine plateste", PlatitorE},
+                                    })),
+            ui::grow(ui::group("Contribuabilul",
+                               ui::form({
+                                   {"Titular", TitularL},
+                                   {"ROL", ui::row({ui::grow(ROLL), "CNP / CUI", ui::grow(CNPL, 2)})},
+                                   {"Localitatea", LocalitL},
+                                   {"Strada", StradaL},
+                                   {"Adresa", AdresaL},
+                               }))),
+        }),
+        ui::grow(SMDBGrid2),
+    }));
+    addButton("DetModifP", "Detalii / &Modificari", Icon::Edit, [this] { DetModifP(); });
+    addButton("CodClasifP", "Coduri clasificare", Icon::List, [this] { CodClasifP(); });
+    addConfirm("OperButP", "&OPEREAZA");
+    addCancel();
+
+    skipOnEnter(SMDBGrid2);
+    SMDBGrid2->onActivate([this] { DetModifP(); });
+    ui::onChange(TipDoc, [this] { TipDocChange(); });
+}
+
+std::optional<Posting> TChitantaF::ConfirmaChitanta(const Account& account, Allocation allocation,
+                                                    QDate deskDate)
+{
+    if (allocation.lines.empty() || allocation.lines.front().GRUPA.isEmpty()) {
+        showError("Operare", "Nu ati facut nici o operatiune!\nNu aveti ce opera...");
+        return {};
+    }
+    posting_ = {account, std::move(allocation)};
+    nextCash_ = nextCashReceipt(db(), session().UtilizatorCurent);
+    reloadAccountCodes();
+    showTaxpayer();
+    TotalL->setText(posting_.allocation.total().toString());
+    NumarC->clear();
+    ui::setItems(TipDoc, documentsOf(posting_.allocation.TIP));
+    DinData->setDate(deskDate);
+    PlatitorE->setEnabled(posting_.allocation.TIP != compensationNote);
+    return run() ? std::optional(posting_) : std::nullopt;
+}
+
+void TChitantaF::showTaxpayer()
+{
+    const Gospodar& taxpayer = posting_.account.taxpayer;
+    TitularL->setText(taxpayer.NUMEP);
+    PlatitorE->setText(taxpayer.NUMEP);
+    LocalitL->setText(taxpayer.SATUL);
+    ROLL->setText(taxpayer.ROL);
+    CNPL->setText(taxpayer.CNP);
+    StradaL->setText(taxpayer.STRADA);
+    AdresaL->setText(taxpayer.ADRESA);
+}
+
+void TChitantaF::reloadAccountCodes()
+{
+    setAccountCodes(posting_.allocation, loadLevies(db()), isNaturalPerson(posting_.account.taxpayer));
+    SMDBGrid2->setRows(posting_.allocation.lines);
+}
+
+void TChitantaF::TipDocChange()
+{
+    posting_.bankSeries = bankSeriesOf(TipDoc->currentText());
+    NumarC->setEnabled(!posting_.isCashReceipt());
+    if (posting_.isCashReceipt()) {
+        SeriaL->setText(nextCash_.SERIA);
+        NumarC->setValoare(nextCash_.NR);
+    } else {
+        SeriaL->setText(posting_.bankSeries.isEmpty() ? "-" : posting_.bankSeries);
+    }
+}
+
+bool TChitantaF::check()
+{
+    const auto checkYear = [this] { requireOpenYear(db(), DinData->date()); };
+    if (!ui::guarded("Memorare chitanta", checkYear))
+        return false;
+
+    NumarC->setValoare(NumarC->whole());
+    ui::require(NumarC->whole() != 0 || TipDoc->currentIndex() > 0, NumarC, "Numar incorect!");
+    PlatitorE->setText(CurataSpatii(PlatitorE->text()));
+    ui::require(!PlatitorE->text().isEmpty(), PlatitorE, "Nu ati scris Platitorul!");
+    ui::require(!isReservedPayer(PlatitorE->text()), PlatitorE, reservedPayerProblem);
+    for (const AllocatedLine& line : posting_.allocation.lines) {
+        ui::require(!line.CODCLAS.isEmpty(), SMDBGrid2,
+                    "Nu aveti Contul la " + line.GRUPA +
+                        "!\nApasati pe butonul Coduri clasificare si adaugati-l!");
+    }
+
+    posting_.NR = NumarC->whole();
+    posting_.DATAI = DinData->date();
+    posting_.PLATNUME = PlatitorE->text();
+    return !posting_.isCashReceipt() || ui::guarded("Verificare de dubluri", [this] {
+        const TContor contor("Verific dubluri la chitanta...");
+        // The cashier's counter may have been mended, or used on another computer, meanwhile.
+        nextCash_ = nextCashReceipt(db(), session().UtilizatorCurent);
+        TipDocChange();
+        requireUnusedNumber(db(), nextCash_);
+    });
+}
+
+void TChitantaF::DetModifP()
+{
+    const QString title = "Detalii / Modificari";
+    const int position = SMDBGrid2->position();
+    if (position < 0)
+        return showError(title, "Nu aveti ce modifica!");
+    const AllocatedLine line = *SMDBGrid2->current();
+    if (CodClasificare(loadLevies(db()), line.GRUPA, true).isEmpty()) {
+        return showError(title, "De aici puteti modifica numai impozitele!\n"
+                                "Pentru alte taxe si amenzi, folositi butonul \"Modificare taxa / amenda\"\n"
+                                "sau verificati daca ati trecut conturile la impozite !");
+    }
+
+    const auto parts = desktop().window<TFModificare>().EditDetalii(line, posting_.allocation.noPenalties);
+    if (parts) {
+        splitLine(posting_.allocation, position, *parts, posting_.account);
+        SMDBGrid2->setRows(posting_.allocation.lines, position);
+    }
+}
+
+void TChitantaF::CodClasifP()
+{
+    reloadAccountCodes();
+}
+
+} // namespace zumiro

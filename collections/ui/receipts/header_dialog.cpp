@@ -1,0 +1,31 @@
+#include "collections/ui/receipts/header_dialog.h"
+
+#include "collections/store/receipts.h"
+
+namespace zumiro {
+
+TFModiChit::TFModiChit(Desktop& desktop) : Dialog(desktop, "Modificare")
+{
+    setHeading("Datele chitantei", Icon::Edit);
+    setBody(ui::form({{"Data", DinData}, {"Seria", Seria}, {"Numar", Numar}}));
+    addConfirm("MBut1", "Modifica");
+    addCancel("CloseBut", "Inchide");
+}
+
+bool TFModiChit::change(const Receipt& receipt)
+{
+    receipt_ = receipt.head().IDCHIT;
+    SetData(DinData, receipt.date());
+    Seria->setText(receipt.head().SERIA);
+    Numar->setValoare(receipt.head().NR);
+    return run();
+}
+
+bool TFModiChit::check()
+{
+    ui::require(Numar->whole() > 0, Numar, "Numar incorect!");
+    changeReceiptHeader(db(), receipt_, DinData->date(), {Seria->text(), Numar->whole()});
+    return true;
+}
+
+} // namespace zumiro

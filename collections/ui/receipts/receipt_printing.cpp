@@ -1,0 +1,33 @@
+#include "collections/ui/receipts/receipt_printing.h"
+
+#include "collections/documents/receipt_forms.h"
+#include "core/ui/kit/message.h"
+#include "core/ui/kit/modal.h"
+#include "platform/os/shell.h"
+#include "platform/report/ui/printing.h"
+
+namespace zumiro {
+
+void ListeazaChitanta(const Session& session, const Receipt& receipt)
+{
+    if (!receipt.isPrinted())
+        return;
+    try {
+        if (session.settings.isOn("FormatPDF"))
+            os::openDocument(receiptDocument(session, receipt));
+        else if (session.settings.isOn("PreviewC"))
+            report::preview(ChitL(receipt, session.settings), ui::frontWindow());
+        else
+            report::print(ChitL(receipt, session.settings));
+    } catch (const std::exception&) {
+        showError("Listare chitanta", "Imprimanta nu este pregatita sau nu este instalata!\n"
+                                      "Intrati la istoric chitante si listati din nou!");
+    }
+}
+
+void ListeazaAnulate(const Session& session, std::span<const Receipt> cancelled)
+{
+    report::preview(LRapAnul(cancelled, session.settings), ui::frontWindow());
+}
+
+} // namespace zumiro
