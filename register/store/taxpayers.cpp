@@ -68,6 +68,12 @@ Gospodar requireTaxpayer(Transaction& tx, Id IDGOS)
     throw Error("ROL-ul a fost sters intre timp de pe alt calculator!");
 }
 
+Gospodar loadTaxpayer(Database& db, Id IDGOS)
+{
+    ReadTransaction tx(db);
+    return requireTaxpayer(tx, IDGOS);
+}
+
 TaxpayerSuggestions loadTaxpayerSuggestions(Database& db)
 {
     std::set<QString> streets, indicators;

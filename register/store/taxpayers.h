@@ -9,6 +9,7 @@ std::vector<Gospodar> loadRegister(Database& db);
 
 /// Throws Error when another computer has deleted the file since it was shown.
 Gospodar requireTaxpayer(Transaction& tx, Id IDGOS);
+Gospodar loadTaxpayer(Database& db, Id IDGOS);
 
 /// What the taxpayer dialog offers to choose from.
 struct TaxpayerSuggestions {
