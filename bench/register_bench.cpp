@@ -1,5 +1,8 @@
 #include "bench/support.h"
 #include "register/store/assessment.h"
+#include "register/ui/register_window.h"
+
+#include <QTimer>
 
 namespace zumiro::bench {
 namespace {
@@ -29,6 +32,22 @@ void AssessAll(benchmark::State& state)
     state.counters["lines"] = ReadTransaction(town.db).table<Datorii>().recordCount();
 }
 TOWN_BENCHMARK(AssessAll);
+
+/// From the click on "Gospodarii" until the window is painted, and its closing.
+void RegisterOpen(benchmark::State& state)
+{
+    Town town(state);
+    for (auto _ : state) {
+        Desktop desktop(town.session);
+        TGospodarii& window = desktop.window<TGospodarii>();
+        QTimer::singleShot(0, &window, [&] {
+            window.repaint();
+            window.reject();
+        });
+        window.ShowGospodarii();
+    }
+}
+TOWN_BENCHMARK(RegisterOpen);
 
 } // namespace
 } // namespace zumiro::bench

@@ -2,12 +2,11 @@
 #include "core/rules/taxes.h"
 #include "core/store/settings_file.h"
 #include "platform/base/dates.h"
+#include "register/rules/buildings.h"
 #include "register/store/assessment.h"
 
 namespace zumiro::sample {
 namespace {
-
-const QDate never(1900, 1, 1);
 
 Fixed hectares(Dice& dice, int leastAres, int mostAres)
 {
@@ -54,15 +53,15 @@ Pag2 someBuilding(Dice& dice, const Gospodar& owner, Id IDCLAD, bool annex)
                      .APT8 = "NU",
                      .TIPC = dice.percent(isNaturalPerson(owner) ? 96 : 15) ? "R" : "N",
                      .ACTAGR = "NU",
-                     .DATAEVAL = QDate(2000, 1, 1),
+                     .DATAEVAL = notEvaluated,
                      .DESTINATIE = annex ? 2 : 1,
                      .ZONA = QChar(dice.between('A', 'D')),
                      .RANG = dice.between(4, 5),
                      .ANUL = 1500,
                      .CUUTIL = "NU",
                      .DATADOB = dayOfPurchase(dice),
-                     .DATAVANZ = never,
-                     .DATAOUT = never};
+                     .DATAVANZ = notSold,
+                     .DATAOUT = notSold};
     building.DATAIN = building.DATADOB;
     if (isNaturalPerson(owner)) {
         building.SUPRAFD = annex ? dice.between(12, 80) : dice.between(45, 220);

@@ -1,3 +1,4 @@
+#include "register/rules/building_sheet.h"
 #include "register/rules/building_tax.h"
 #include "tests/support/printers.h"
 
@@ -119,6 +120,34 @@ TEST(BuildingTax, IndexingAndTheCouncilsIncreaseApplyWhereTheyAreSwitchedOn)
                               {"company, shop", building("N"), company, 116'582.4_fx, 2273},
                               {"company, farm", building("N", farming), company, 116'582.4_fx, 699},
                           });
+}
+
+TEST(BuildingTax, TheSheetShowsTheStepsOfEachKindOfBuilding)
+{
+    Settings settings = quotas();
+    settings.turn("RataInfPFR", true);
+    settings.turn("RataInfPJ", true);
+    settings.set("MajHCL", "50");
+    const auto sheet = [&](const char* TIP, const Pag2& row) {
+        return buildingTaxSheet({.ROL = "7", .NUMEP = "POP ION", .TIP = TIP}, row, settings);
+    };
+    const auto shows = [](std::vector<QString> lines) { return testing::IsSupersetOf(lines); };
+
+    EXPECT_THAT(
+        sheet("FIZICA", building("R", finished(1970))),
+        shows({"ROL: 7 - POP ION", "  corectat cu Rata inflatiei  = 2944.70",
+               "   - coeficient de reducere = 15%", " = 100.00 X 2677 X 1.1 X 1.00 X 0.85 = 250299.50 lei",
+               "IMPOZIT FINAL (stabilit prin rotunjire) = 250 lei"}));
+    EXPECT_THAT(
+        sheet("JURIDICA", building("R", evaluated({2020, 2, 29}))),
+        shows({"Data expirarii evaluarii = 28.02.2025", "220000.00 X 5.00 / 100 + 0.00 = 11000.00 lei"}));
+    EXPECT_THAT(
+        sheet("FIZICA", building("N", evaluated({2000, 1, 1}))),
+        shows({" = 100.00 X 2677 X 1 X 1.00 = 267700.00 lei", " = 267700.00 X 2.00 / 100 = 5354.00 lei"}));
+    EXPECT_THAT(
+        sheet("JURIDICA", building("N", farming)),
+        shows({"Rata inflatiei         : 10.4% + 5.6% = 16.5824%", " = 116582.40 X 0.40 / 100 = 466.33 lei",
+               "IMPOZIT : Impozit Calculat X 1.5 = 699.49"}));
 }
 
 } // namespace

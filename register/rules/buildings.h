@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/rules/rows.h"
+#include "core/rules/settings.h"
+
+#include <QStringList>
+
+#include <span>
+
+// What the columns of a building mean, apart from its tax.
+
+namespace zumiro {
+
+/// DATAVANZ and DATAOUT of a building that was not sold.
+inline const QDate notSold(1900, 1, 1);
+/// DATAEVAL of a building that was never evaluated.
+inline const QDate notEvaluated(2000, 1, 1);
+
+bool isSold(const Pag2& building);
+bool hasLeftRecords(const Pag2& building);
+inline bool isMixedPart(const Pag2& building)
+{
+    return building.MIXTA == u"X";
+}
+
+/// The numbers that the parts of mixed buildings share, in ascending order.
+QStringList mixedBuildingNumbers(std::span<const Pag2> buildings);
+
+// The short texts of the list and of the calculation sheet.
+QString destinationText(const Pag2& building);
+QString materialText(const Pag2& building);
+
+/// What the entry of a building starts from: a dwelling in the town hall's default zone and rank.
+Pag2 newBuilding(Id IDGOS, const Settings& settings, QDate today);
+
+/// The buyer's row, still without a key. It enters the records on the day it left the seller's, so the
+/// seller alone owes the tax of that year.
+Pag2 boughtBuilding(Pag2 sold, Id buyer);
+
+} // namespace zumiro
