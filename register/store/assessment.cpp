@@ -3,6 +3,7 @@
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 #include "register/store/taxpayers.h"
+#include "register/store/vehicles.h"
 
 #include <QDeadlineTimer>
 
@@ -105,12 +106,8 @@ void buildIndexes(Database& db)
 
 Property loadProperty(Transaction& tx, Id IDGOS)
 {
-    Property property = {pageOf<Pag1>(tx, IDGOS), tx.where<Pag2>(owner, IDGOS),
-                         pageOf<Pag4>(tx, IDGOS), tx.where<AutoDet>(owner, IDGOS),
-                         pageOf<Pag7>(tx, IDGOS), pageOf<Pag8>(tx, IDGOS)};
-    std::ranges::stable_sort(property.vehicles, {},
-                             [](const AutoDet& row) { return std::pair(row.DataOut, row.DataIn); });
-    return property;
+    return {pageOf<Pag1>(tx, IDGOS), tx.where<Pag2>(owner, IDGOS), pageOf<Pag4>(tx, IDGOS),
+            loadVehicles(tx, IDGOS), pageOf<Pag7>(tx, IDGOS),      pageOf<Pag8>(tx, IDGOS)};
 }
 
 void CalcDebite(Database& db, Id IDGOS, const Settings& settings)

@@ -8,12 +8,18 @@
 
 namespace zumiro {
 
-std::vector<AutoDet> loadVehicles(Database& db, Id IDGOS)
+std::vector<AutoDet> loadVehicles(Transaction& tx, Id IDGOS)
 {
-    std::vector<AutoDet> vehicles = ReadTransaction(db).where<AutoDet>("IDGOS", IDGOS);
+    std::vector<AutoDet> vehicles = tx.where<AutoDet>("IDGOS", IDGOS);
     std::ranges::stable_sort(
         vehicles, {}, [](const AutoDet& vehicle) { return std::pair(vehicle.DataOut, vehicle.DataIn); });
     return vehicles;
+}
+
+std::vector<AutoDet> loadVehicles(Database& db, Id IDGOS)
+{
+    ReadTransaction tx(db);
+    return loadVehicles(tx, IDGOS);
 }
 
 VehicleActs loadVehicleActs(Database& db)

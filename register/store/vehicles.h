@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/rules/rows.h"
-#include "platform/dbase/database.h"
+#include "core/store/database.h"
 
 #include <QStringList>
 
 namespace zumiro {
 
 /// Those still held come first, by the day on which they entered; then the others as they left.
+std::vector<AutoDet> loadVehicles(Transaction& tx, Id IDGOS);
 std::vector<AutoDet> loadVehicles(dbase::Database& db, Id IDGOS);
 
 /// The kinds of documents that the town's vehicles were acquired and alienated by, sorted.
