@@ -3,7 +3,6 @@
 #include "platform/os/file.h"
 #include "tests/support/files.h"
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace zumiro {
@@ -15,6 +14,23 @@ TEST(Templates, EveryFileIsCarriedAsItIs)
         EXPECT_TRUE(templateBytes(name.toUpper()) == content) << qPrintable(name);
     EXPECT_FALSE(carriesTemplate("Absent.pdf"));
     EXPECT_THROW(templateBytes("Absent.pdf"), Error);
+}
+
+TEST(Templates, MissingOnesAreWrittenAndEditedOnesKept)
+{
+    const QTemporaryDir folder;
+    os::writeFile(folder.filePath("itl016.RTF"), "edited");
+    VerificaModele(folder.path());
+    EXPECT_EQ(os::readFile(folder.filePath("PVAutoIn.rtf")), templateBytes("PVAutoIn.rtf"));
+    EXPECT_EQ(os::readFile(folder.filePath("ITL016.rtf")), "edited");
+    EXPECT_FALSE(os::exists(folder.filePath("Chitanta.rtf"))) << "not among the editable ones";
+
+    os::setFileHook([](os::FileOperation, const QString&) { throw Error("open in another program"); });
+    EXPECT_FALSE(restoreTemplate(folder.path(), "ITL016.rtf"));
+    os::setFileHook({});
+    EXPECT_EQ(os::readFile(folder.filePath("ITL016.rtf")), "edited");
+    EXPECT_TRUE(restoreTemplate(folder.path(), "ITL016.rtf"));
+    EXPECT_EQ(os::readFile(folder.filePath("ITL016.rtf")), templateBytes("ITL016.rtf"));
 }
 
 } // namespace
