@@ -19,11 +19,25 @@ DateEdit::DateEdit(QDate date) : QDateEdit(date)
     setFixedWidth(fontMetrics().horizontalAdvance("00.00.0000") + 44);
 }
 
+bool DateEdit::event(QEvent* event)
+{
+    if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || isComplete())
+        return QDateEdit::event(event);
+
+    // Qt would quietly put another date in place of the mistyped one.
+    const QString mistyped = text();
+    QDateEdit::event(event);
+    const QSignalBlocker unparsed(lineEdit());
+    lineEdit()->setText(mistyped);
+    lineEdit()->setSelection(0, 2);
+    return true;
+}
+
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString key = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (ui::isEnter(event) && !dateOf(text()).isValid())
+    if (ui::isEnter(event) && !isComplete())
         ArataProblema("Data incorecta!", this);
     else if (event->key() == Qt::Key_Backspace)
         lineEdit()->cursorBackward(false);

@@ -10,7 +10,11 @@ class DateEdit : public QDateEdit {
 public:
     explicit DateEdit(QDate date);
 
+    /// False while the text names no day; `date()` is then the last one that it did name.
+    bool isComplete() const { return dateOf(text()).isValid(); }
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

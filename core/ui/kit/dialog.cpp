@@ -1,5 +1,6 @@
 #include "core/ui/kit/dialog.h"
 
+#include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/look.h"
 #include "core/ui/kit/modal.h"
 
@@ -138,6 +139,10 @@ void Dialog::confirm()
         return;
     const QScopedValueRollback once(confirming_, true);
     ui::guarded([this] {
+        for (QDateEdit* picker : findChildren<QDateEdit*>()) {
+            if (auto* date = dynamic_cast<DateEdit*>(picker); date && date->isVisible() && date->isEnabled())
+                ui::require(date->isComplete(), date, "Data incorecta!");
+        }
         if (check())
             accept();
     });

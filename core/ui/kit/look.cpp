@@ -193,6 +193,11 @@ void applyLook()
 {
     QApplication::setStyle(new OfficeStyle);
     QApplication::setPalette(officePalette());
+    // Pale, so that the icon of the entry under the mouse can still be seen.
+    QPalette menus = officePalette();
+    menus.setColor(QPalette::Highlight, colour::paleBlue);
+    menus.setColor(QPalette::HighlightedText, colour::navy);
+    QApplication::setPalette(menus, "QMenu");
     QToolTip::setPalette(officePalette());
 
     QFont font;

@@ -39,18 +39,25 @@ QLabel* whiteLabel(const QString& text)
     return ui::styled(ui::label({}, text), {.text = Qt::white});
 }
 
+QWidget* makeBanner()
+{
+    QLabel* title = ui::styled(whiteLabel(programTitle()), {.text = Qt::white, .bold = true, .pixels = 22});
+    return ui::panel({}, ui::row({ui::picture(ui::programIcon(), 56), title}));
+}
+
 } // namespace
 
 TForm3::TForm3(Desktop& desktop)
     : desktop_(desktop),
       session_(desktop.session()),
       BazaGoala_(BazaGoala(session_.db)),
-      Label1(ui::styled(ui::label("Label1"), {.text = Qt::white, .bold = true, .pixels = 28}))
+      Label1(ui::styled(ui::label("Label1"), {.text = Qt::white, .bold = true, .pixels = 28})),
+      banner_(makeBanner())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* strip = new ui::Band;
-    QBoxLayout* content = ui::row({Panel1, ui::stretch, Panel2, Label1});
+    QBoxLayout* content = ui::row({banner_, Panel1, ui::stretch, Panel2, Label1});
     content->setSpacing(28);
     ui::fill(strip, content);
     content->setContentsMargins(8, 6, 20, 6);
@@ -214,6 +221,7 @@ void TForm3::showLoggedIn(bool loggedIn)
 {
     Panel1->setVisible(loggedIn);
     Panel2->setVisible(!loggedIn);
+    banner_->setVisible(!loggedIn);
     if (loggedIn) {
         setWindowTitle(programTitleAndVersion() + "  >> " + session_.UtilizatorCurent.NUME);
         applyRights();

@@ -52,6 +52,7 @@ private:
     QLineEdit* const Parola = ui::secret(ui::upperEdit("Parola", 32));
     QWidget* const Panel1 = makeButtonPanel();
     QWidget* const Panel2 = makeLoginPanel();
+    QWidget* const banner_;
     QEventLoop running_;
     bool ending_ = false;
     bool backupAsked_ = false;

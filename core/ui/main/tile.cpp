@@ -30,8 +30,11 @@ void Tile::paintEvent(QPaintEvent*)
 
     icon().paint(&painter, QRect(0, 6, width(), 32), Qt::AlignCenter,
                  isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    QString caption = text();
+    if (const qsizetype lastBlank = caption.lastIndexOf(' '); lastBlank > 0)
+        caption[lastBlank] = '\n';
     painter.setPen(palette().buttonText().color());
-    painter.drawText(rect().adjusted(4, 38, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(rect().adjusted(4, 38, -4, -2), Qt::AlignCenter, caption);
 }
 
 void Tile::keyPressEvent(QKeyEvent* event)

@@ -113,6 +113,9 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         EXPECT_EQ(w.Data->date(), QDate(2025, 3, 5));
         type(w, "Data", "30022027\n");
         EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        click(w, "MemoBut");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        EXPECT_EQ(textOf(w, "Data"), "30.02.2027");
         type(w, "Data", "28.02.2027");
         type(w, "Data", "31.12.2027");
         EXPECT_EQ(w.Data->date(), QDate(2027, 12, 31));
