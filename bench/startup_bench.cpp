@@ -3,6 +3,8 @@
 #include "core/store/settings_file.h"
 #include "core/ui/main/startup.h"
 
+#include <QCoreApplication>
+
 namespace zumiro::bench {
 namespace {
 
