@@ -29,32 +29,50 @@ void Startup(benchmark::State& state)
 }
 TOWN_BENCHMARK(Startup);
 
-/// So that packing has the largest tables to rewrite from their start.
+/// Deletes in each table the row that stands at this percentage of its length.
 template <class... Rows>
-void deleteFirstRows(WriteTransaction& tx)
+void deleteRowsAt(WriteTransaction& tx, int percent)
 {
-    const auto deleteFirst = [&](dbase::Table& table) {
-        if (auto cursor = table.scan(); cursor.next())
-            table.remove(cursor);
+    const auto deleteRow = [&](dbase::Table& table) {
+        auto cursor = table.scan();
+        for (std::int64_t before = std::int64_t(table.recordCount()) * percent / 100; cursor.next();
+             --before) {
+            if (before == 0)
+                return table.remove(cursor);
+        }
     };
-    (deleteFirst(tx.table<Rows>()), ...);
+    (deleteRow(tx.table<Rows>()), ...);
 }
 
-void FirstStart(benchmark::State& state)
+/// Packing rewrites a table from its first deleted row on.
+void firstStartWithGapsAt(benchmark::State& state, int percent)
 {
     Town town(state);
     for (auto _ : state) {
         state.PauseTiming();
         WriteTransaction tx(town.db);
-        deleteFirstRows<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc, Chitante, UndelDat,
-                        UndelSold>(tx);
+        deleteRowsAt<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc, Chitante, UndelDat,
+                     UndelSold>(tx, percent);
         ScrieSet(tx, serverSection, "LASTPACK", "");
         tx.commit();
         state.ResumeTiming();
         startUpToLogin(town.session.folders);
     }
 }
+
+/// After an ordinary day, when what was deleted had been entered shortly before.
+void FirstStart(benchmark::State& state)
+{
+    firstStartWithGapsAt(state, 99);
+}
 TOWN_BENCHMARK(FirstStart);
+
+/// The worst case: every large table is written again from its first row.
+void FirstStartRewritingAll(benchmark::State& state)
+{
+    firstStartWithGapsAt(state, 0);
+}
+TOWN_BENCHMARK(FirstStartRewritingAll);
 
 } // namespace
 } // namespace zumiro::bench

@@ -238,6 +238,7 @@ void Table::pack()
 
     const RecordNo staying = std::min(firstGap, storedCount_);
     QByteArray moved = appended_.first(qsizetype(firstGap - staying) * recordLength());
+    moved.reserve(qsizetype(recordCount() - staying) * recordLength());
     while (cursor.next())
         moved.append(cursor.record(), recordLength());
 
