@@ -1,7 +1,7 @@
 #include "collections/rules/amounts_due.h"
 
-#include "collections/rules/instalments.h"
 #include "core/rules/edition.h"
+#include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
 #include "core/rules/taxes.h"
 #include "platform/base/dates.h"

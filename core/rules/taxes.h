@@ -16,6 +16,19 @@ inline const QString impozitTransport = QStringLiteral("Impozit pe mijloace de t
 inline const std::array<QString, 5> GrupeImpozite = {impozitCladiri, impozitIntravilan, impozitExtravilan,
                                                      impozitTransport, QStringLiteral("Alte taxe")};
 
+/// Whose arrears each of Pag8::LIN holds. The first four, the taxes, also have a PEN and a SOLD.
+inline const std::array<QString, 11> openingBalanceLevies = {impozitExtravilan,
+                                                             impozitCladiri,
+                                                             impozitIntravilan,
+                                                             impozitTransport,
+                                                             "Vehicule lente",
+                                                             "Taxa pe pasune",
+                                                             "Concesionari",
+                                                             "Iluminat",
+                                                             "Salubritate",
+                                                             "PSI",
+                                                             "Paza"};
+
 /// 1 to 4 for the four taxes in any letter case, 5 for every other levy.
 int IndexGrupa(const QString& GRUPA);
 

@@ -24,12 +24,8 @@ std::vector<TUtilizator> protectedUsers(Database& db)
         return users;
 
     WriteTransaction tx(db);
+    protectPasswords(tx);
     users = loadUsers(tx);
-    for (TUtilizator& user : users) {
-        if (!isProtectedPassword(user.PAROLA))
-            user.PAROLA = protectPassword(user.PAROLA);
-    }
-    saveUsers(tx, users);
     tx.commit();
     return users;
 }

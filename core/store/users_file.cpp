@@ -1,5 +1,6 @@
 #include "core/store/users_file.h"
 
+#include "core/rules/password.h"
 #include "platform/base/code_page.h"
 #include "platform/base/error.h"
 
@@ -61,13 +62,25 @@ void saveUsers(WriteTransaction& tx, const std::vector<TUtilizator>& users)
     tx.writeFile(usersFileName, file);
 }
 
-void addUser(WriteTransaction& tx, const TUtilizator& user)
+void protectPasswords(WriteTransaction& tx)
+{
+    std::vector<TUtilizator> users = loadUsers(tx);
+    for (TUtilizator& user : users) {
+        if (!isProtectedPassword(user.PAROLA))
+            user.PAROLA = protectPassword(user.PAROLA);
+    }
+    if (!users.empty())
+        saveUsers(tx, users);
+}
+
+bool addUser(WriteTransaction& tx, const TUtilizator& user)
 {
     std::vector<TUtilizator> users = loadUsers(tx);
     if (std::ranges::count(users, user.NUME, &TUtilizator::NUME) > 0)
-        throw Error("Acest nume mai exista!");
+        return false;
     users.push_back(user);
     saveUsers(tx, users);
+    return true;
 }
 
 bool changeUser(WriteTransaction& tx, const QString& name, const std::function<void(TUtilizator&)>& edit)

@@ -12,9 +12,11 @@ inline const QString usersFileName = QStringLiteral("s.mpg");
 /// Empty when the file is missing. A damaged file throws an Error that names it.
 std::vector<TUtilizator> loadUsers(Transaction& tx);
 void saveUsers(WriteTransaction& tx, const std::vector<TUtilizator>& users);
+/// Replaces the passwords that an earlier edition kept in the clear by their digests.
+void protectPasswords(WriteTransaction& tx);
 
-/// Throws Error when the name is taken.
-void addUser(WriteTransaction& tx, const TUtilizator& user);
+/// False when the name is taken.
+bool addUser(WriteTransaction& tx, const TUtilizator& user);
 /// Edits the first record with this name; false when there is none.
 bool changeUser(WriteTransaction& tx, const QString& name, const std::function<void(TUtilizator&)>& edit);
 /// The last record takes the place of the deleted one. The first record is never deleted.

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 constexpr int denumLength = 50;
 
 /// The four taxes in the order of the opening balances of Pag8.
-const QString* const openingOrder[] = {&impozitExtravilan, &impozitCladiri, &impozitIntravilan,
-                                       &impozitTransport};
+const auto openingOrder = std::span(openingBalanceLevies).first<4>();
 
 /// The law allows a bonus of a tenth at most, which rounding up could pass.
 Lei lineBonus(Lei amount, Fixed percent)
@@ -264,12 +263,12 @@ void Assessor::SolduriInitiale()
     const Pag8& opening = property.opening;
     const bool noPenalties = rates.settings.FaraMajorari && taxpayer.NOTAX == u"DA";
     for (std::size_t i = 0; i < std::size(openingOrder); ++i) {
-        SoldCalc* balance = findBalance(*openingOrder[i]);
+        SoldCalc* balance = findBalance(openingOrder[i]);
         if (!balance) {
             balance = &debts.balances.emplace_back(SoldCalc{.IDGOS = taxpayer.IDGOS,
                                                             .SATUL = taxpayer.SATUL,
                                                             .ROL = taxpayer.ROL,
-                                                            .GRUPA = *openingOrder[i],
+                                                            .GRUPA = openingOrder[i],
                                                             .TIP = u"M"_s});
         }
         setOpening(*balance, opening.LIN[i].rounded(), noPenalties ? 0 : opening.PEN[i].rounded(),
@@ -281,18 +280,18 @@ void Assessor::SolduriInitiale()
 
 void Assessor::totalGroups()
 {
-    for (const QString* group : openingOrder) {
-        SoldCalc& balance = *findBalance(*group);
+    for (const QString& group : openingOrder) {
+        SoldCalc& balance = *findBalance(group);
         const Lei paid = balance.SUMA - balance.REST;
         balance.SUMA = balance.SCUTIRE = 0;
         for (const Datorii& line : debts.lines) {
-            if (line.GRUPA == *group) {
+            if (line.GRUPA == group) {
                 balance.SUMA += line.SUMA;
                 balance.SCUTIRE += line.SCUTIT;
             }
         }
         balance.REST = balance.SUMA - paid;
-        balance.REDUC = groupBonus(balance.SUMA, rates.bonusPercent(*group));
+        balance.REDUC = groupBonus(balance.SUMA, rates.bonusPercent(group));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/rows.h"
+#include "core/rules/taxes.h"
 
 #include <array>
 #include <vector>
@@ -47,7 +48,6 @@ inline const std::array<QString, 6> otherFeeLineNames = {"Concesionari", "Ilumin
                                                          "PSI",          "Paza",     "Vehicule lente"};
 
 /// Pag8::LIN after those of the four taxes.
-inline const std::array<QString, 7> feeArrearsLineNames = {
-    "Vehicule lente", "Taxa pe pasune", "Concesionari", "Iluminat", "Salubritate", "PSI", "Paza"};
+inline const auto feeArrearsLineNames = std::span(openingBalanceLevies).subspan<4>();
 
 } // namespace zumiro

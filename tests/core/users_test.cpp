@@ -73,7 +73,7 @@ TEST_F(UsersFile, TheLastRecordFillsTheGapAndTheFirstStays)
     WriteTransaction tx(db);
     for (const char* name : {"ADMIN", "A", "B", "C"})
         addUser(tx, {.NUME = name, .GRAD = Grad::Casier});
-    EXPECT_THAT([&] { addUser(tx, {.NUME = "B"}); }, FailsWith("mai exista"));
+    EXPECT_FALSE(addUser(tx, {.NUME = "B"}));
     EXPECT_FALSE(deleteUser(tx, "ADMIN"));
     EXPECT_TRUE(deleteUser(tx, "A"));
     EXPECT_TRUE(changeUser(tx, "C", [](TUtilizator& user) { user.LEGIT = "CI"; }));

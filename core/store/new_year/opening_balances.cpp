@@ -1,0 +1,93 @@
+#include "core/store/new_year/opening_balances.h"
+
+#include "core/rules/carry_over.h"
+#include "core/rules/grouping.h"
+#include "core/store/settings_file.h"
+#include "platform/base/error.h"
+
+namespace zumiro {
+namespace {
+
+struct LastYear {
+    std::vector<Gospodar> taxpayers;
+    ByTaxpayer<SoldCalc> balances;
+    ByTaxpayer<Debit> debits;
+    ByTaxpayer<Datorii> fees;
+};
+
+std::vector<Datorii> openFees(Transaction& tx)
+{
+    std::vector<Datorii> fees;
+    tx.forEach<Datorii>({"IDGOS", "DINDATA", "GRUPA", "DENUM", "DOCJUS", "SUMA", "REST", "REDUC"},
+                        [&](const Datorii& debt) {
+                            if (isOpenFee(debt))
+                                fees.push_back(debt);
+                        });
+    return fees;
+}
+
+LastYear loadLastYear(Database& previous, bool withFees)
+{
+    ReadTransaction tx(previous);
+    return {
+        .taxpayers = tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NOTAX"}),
+        .balances = ByTaxpayer(
+            tx.all<SoldCalc>({"IDGOS", "GRUPA", "SUMA", "REST", "SCUTIRE", "DATOR", "DEPOZ", "MAJOR"})),
+        .debits = ByTaxpayer(tx.all<Debit>({"IDGOS", "GRUPA", "PENDATA", "SUMAC"})),
+        .fees = ByTaxpayer(withFees ? openFees(tx) : std::vector<Datorii>()),
+    };
+}
+
+void storePag8(WriteTransaction& tx, const OpeningBalances& balances)
+{
+    tx.updateAll<Pag8>([&](Pag8& row) {
+        if (!balances.taxpayers.contains(row.IDGOS))
+            row = {.IDGOS = row.IDGOS};
+    });
+    for (const auto& [IDGOS, taxpayer] : balances.taxpayers) {
+        const Pag8& opening = taxpayer.opening;
+        try {
+            // A file that has lost its row must not lose its debts with it.
+            if (tx.update<Pag8>("IDGOS", IDGOS, [&](Pag8& row) { row = opening; }) == 0)
+                tx.insert(opening);
+        } catch (const Error& error) {
+            throw Error(QString("Ramasitele de la ROL %1 nu pot fi preluate!\n%2")
+                            .arg(taxpayer.ROL, error.message()));
+        }
+    }
+}
+
+} // namespace
+
+OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress)
+{
+    const LastYear year = loadLastYear(previous, withFees);
+    progress.start("Calculez ramasitele...", std::ssize(year.taxpayers));
+
+    OpeningBalances balances;
+    for (const Gospodar& taxpayer : year.taxpayers) {
+        const Id IDGOS = taxpayer.IDGOS;
+        const CarriedOver carried = CalcDePlataAnAnterior(
+            {taxpayer, year.balances.of(IDGOS), year.debits.of(IDGOS), year.fees.of(IDGOS)});
+        if (balances.taxpayers.try_emplace(IDGOS, taxpayer.ROL, carried.opening).second)
+            balances.fees.insert(balances.fees.end(), carried.fees.begin(), carried.fees.end());
+        progress.step();
+    }
+    std::ranges::stable_sort(balances.fees, {}, [](const Datorii& fee) {
+        return std::pair(QStringView(fee.SATUL), fee.ROL.toLongLong());
+    });
+    return balances;
+}
+
+void storeOpeningBalances(WriteTransaction& tx, OpeningBalances balances)
+{
+    storePag8(tx, balances);
+    // The counter has come with last year's settings, and knows nothing of this year's rows.
+    Id IDDAT = std::max(CitesteContor(tx, serverSection, "IDDAT"), tx.largest<Datorii>("IDDAT") + 1);
+    for (Datorii& fee : balances.fees)
+        fee.IDDAT = IDDAT++;
+    ScrieContor(tx, serverSection, "IDDAT", IDDAT);
+    tx.insert(balances.fees);
+}
+
+} // namespace zumiro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/rules/progress.h"
+#include "core/store/database.h"
+
+namespace zumiro {
+
+/// What the whole town owed when the previous year ended.
+struct OpeningBalances {
+    struct OfTaxpayer {
+        QString ROL;
+        Pag8 opening;
+    };
+    std::map<Id, OfTaxpayer> taxpayers;
+    /// By locality and roll number.
+    std::vector<Datorii> fees;
+};
+
+OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress);
+
+/// Replaces every amount of Pag8, and adds the fees to Datorii.
+void storeOpeningBalances(WriteTransaction& tx, OpeningBalances balances);
+
+} // namespace zumiro

@@ -1,0 +1,131 @@
+#include "core/store/new_year/take_over.h"
+
+#include "core/rules/edition.h"
+#include "core/store/new_year/opening_balances.h"
+#include "core/store/new_year/property_transfers.h"
+#include "core/store/settings_file.h"
+#include "core/store/settings_store.h"
+#include "core/store/users_file.h"
+#include "platform/base/dates.h"
+#include "platform/base/error.h"
+#include "platform/os/clock.h"
+#include "platform/os/registry.h"
+
+#include <QDir>
+
+namespace zumiro {
+namespace {
+
+constexpr int lastYear = AnFiscal - 1;
+
+const QStringList settingFiles = {"DefZone.DBF", "Ini.dbf",      "CODCL.dbf",
+                                  "s.mpg",       "Gospodar.dbf", "Zumiro.set"};
+const QStringList registerFiles = {"Pag1.dbf",        "Pag2.dbf",    "Pag4.dbf",    "Pag7.dbf",
+                                   "Pag8.dbf",        "AutoDet.dbf", "Somatii.dbf", "SomDet.dbf",
+                                   "Instiintari.dbf", "CONFIRM.dbf", "Popriri.dbf", "Executoriu.rtf",
+                                   "Instiintare.rtf", "Somatie.rtf"};
+
+/// Those of the files that the previous year has.
+QStringList findFiles(const QString& folder, const QStringList& names, const QString& step,
+                      Progress& progress)
+{
+    progress.start(step, names.size());
+    QStringList found;
+    for (const QString& name : names) {
+        if (os::exists(folder + '/' + name))
+            found << name;
+        progress.step();
+    }
+    return found;
+}
+
+void copyIn(WriteTransaction& tx, const QString& folder, const QStringList& names)
+{
+    for (const QString& name : names) {
+        tx.copyFile(folder + '/' + name, name);
+        // Index files stay behind. This also reads the header, so a damaged table stops the take-over.
+        if (name.endsWith(".dbf", Qt::CaseInsensitive))
+            tx.StergeIndex(name);
+    }
+}
+
+void dropWhatHasLeft(WriteTransaction& tx)
+{
+    // "No date" is stored as a blank, or as a day around the start of the day numbers.
+    tx.removeIf<Pag2>({"DATAOUT"},
+                      [](const Pag2& building) { return building.DATAOUT > QDate(1900, 12, 31); });
+    tx.removeIf<AutoDet>({"DataOut"}, [](const AutoDet& vehicle) { return vehicle.DataOut > 10'000; });
+}
+
+/// Gives the reason when it cannot.
+QString closePreviousYear(const QString& folder)
+{
+    const QString path = folder + '/' + settingsFileName;
+    try {
+        IniFile settings(path, os::exists(path) ? os::readFile(path) : QByteArray());
+        settings.setValue(serverSection, closedYearKey(lastYear), "DA");
+        os::writeFile(path, settings.bytes());
+        return {};
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
+/// Gives the log's path when it could be written.
+QString appendToLog(const Folders& folders, const QStringList& lines)
+{
+    QString text = QString("%1 Import date %2\r\n").arg(dateText(os::today())).arg(lastYear);
+    text += lines.join("\r\n") + "\r\n";
+    try {
+        os::File log(folders.CaleProgram + "/ZumiroLog.txt", os::File::Mode::Create);
+        log.write(log.size(), CodePage::windows1250().encode(text));
+        return log.path();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::optional<QString> CaleAnAnterior()
+{
+    const QString program = QDir::fromNativeSeparators(os::CitesteReg(previousEdition, "Cale").trimmed());
+    const QString data = os::actualPath(QDir::cleanPath(program + "/Data"));
+    return !program.isEmpty() && QFileInfo(data).isDir() ? std::optional(data) : std::nullopt;
+}
+
+ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportChoices choices,
+                       Progress& progress)
+{
+    if (QDir(FolderAnterior) == QDir(session.folders.CaleDate))
+        throw Error("Datele anului trecut nu pot fi preluate din directorul de date al acestui an!");
+
+    Database previous(FolderAnterior, Database::Owner::OtherProgram);
+    QStringList files = findFiles(FolderAnterior, settingFiles, "Preiau setarile...", progress);
+    files += findFiles(FolderAnterior, registerFiles, "Preiau matricola recalculata...", progress);
+    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
+    const std::vector<Debit> transfers = loadTransfers(previous);
+    std::optional<OpeningBalances> balances;
+    if (choices.arrears || choices.fees)
+        balances = RamasiteAnNou(previous, choices.fees, progress);
+
+    progress.start("Memorez datele preluate...", 0);
+    WriteTransaction tx(session.db);
+    if (!tx.isEmpty<Gospodar>())
+        throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
+    copyIn(tx, FolderAnterior, files);
+    protectPasswords(tx);
+    ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
+    ImportReport report{.skipped = AplicaCumparariVanzari(tx, transfers)};
+    dropWhatHasLeft(tx);
+    if (balances)
+        storeOpeningBalances(tx, std::move(*balances));
+    tx.commit();
+
+    report.notClosed = closePreviousYear(FolderAnterior);
+    if (!report.skipped.isEmpty())
+        report.log = appendToLog(session.folders, report.skipped);
+    return report;
+}
+
+} // namespace zumiro

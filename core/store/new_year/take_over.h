@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/rules/progress.h"
+#include "core/store/session.h"
+
+#include <QStringList>
+
+namespace zumiro {
+
+/// The previous edition's data folder, if that edition is installed on this computer.
+std::optional<QString> CaleAnAnterior();
+
+/// The register and the settings are always taken over. The fees bring the arrears with them.
+struct ImportChoices {
+    bool arrears = true;
+    bool fees = true;
+};
+
+/// What a take-over that succeeded has left to be done by hand.
+struct ImportReport {
+    /// A line for each purchase or sale that could not be applied to the register.
+    QStringList skipped;
+    /// The file to which those lines were appended; empty when they could not be.
+    QString log;
+    /// Why the previous year could not be closed; empty when it was.
+    QString notClosed;
+};
+
+/// Starts this year, which must have no taxpayer yet, from the previous one's data folder: all or
+/// nothing. The previous year is closed last. The program must be started again afterwards.
+ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportChoices choices,
+                       Progress& progress);
+
+} // namespace zumiro
