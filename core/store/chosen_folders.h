@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/store/session.h"
+
+// The folders that the administrator chooses. Each is stored at once; an empty one means none.
+
+namespace zumiro {
+
+/// The shared data folder as stored, whether or not this start could use it.
+QString serverFolder();
+/// Takes effect at the next start.
+void setServerFolder(const QString& folder);
+
+void setBackupFolder(Session& session, const QString& folder);
+/// Tries, without touching any file that is there.
+bool canWriteIn(const QString& folder);
+
+void setAgriculturalFolder(Session& session, const QString& folder);
+bool isAgriculturalFolder(const QString& folder);
+
+} // namespace zumiro

@@ -1,0 +1,199 @@
+#include "core/ui/admin/admin_window.h"
+
+#include "core/store/settings_store.h"
+#include "core/ui/admin/folders_panel.h"
+#include "core/ui/admin/rate_pages.h"
+#include "core/ui/admin/rate_table.h"
+#include "core/ui/admin/users_panel.h"
+#include "core/ui/admin/zones_panel.h"
+
+#include <QListWidget>
+#include <QTabBar>
+
+namespace zumiro {
+namespace {
+
+/// The place in the list of the heading over the rates, which has no page.
+constexpr int headingRow = 2;
+/// The width of the column that the settings are stored in.
+constexpr int longestText = 40;
+
+QLayout* inflationHistory(SettingControls& controls)
+{
+    std::vector<ui::Item> years;
+    for (int k = 7; k >= 0; --k) {
+        const QString name = "Inf" + QString::number(k);
+        years.insert(years.end(),
+                     {ui::styled(ui::label({}, settingKey(name).caption + ':'), {.text = ui::colour::muted}),
+                      controls.make(name), ui::stretch});
+    }
+    QBoxLayout* line = ui::row(years);
+    line->setSpacing(4);
+    return ui::above("Istoric Rata inflatie luata in calcul (%):", line);
+}
+
+} // namespace
+
+TForm4::TForm4(Desktop& desktop)
+    : Dialog(desktop, "Administrator program"),
+      ListView1(ui::named(new QListWidget, "ListView1")),
+      users_(new UsersPanel(desktop)),
+      folders_(new FoldersPanel(session(),
+                                [this] {
+                                    outcome_ = Outcome::EndProgram;
+                                    reject();
+                                })),
+      zones_(new ZonesPanel(desktop, controls_))
+{
+    addSections();
+    ListView1->setIconSize({20, 20});
+    ListView1->setFixedWidth(ListView1->sizeHintForColumn(0) + 12);
+    PageControl1->tabBar()->hide();
+    PageControl1->setFixedSize(700, 570);
+    setBody(ui::row({ListView1, PageControl1}));
+    addToButtonRow(ui::mainButton("SaveB", "Salveaza si inchide", Icon::Save, [this] { confirm(); }));
+    addCancel("Button1");
+    followSelection();
+}
+
+TForm4::Outcome TForm4::ArataAdministrare()
+{
+    // Another computer may have saved since, and what it saved must not be written over.
+    IncarcaSetari(session());
+    controls_.show(settings());
+    users_->reload();
+    folders_->reload();
+    zones_->reload();
+    outcome_ = Outcome::CarryOn;
+    run();
+    if (outcome_ == Outcome::CarryOn)
+        IncarcaSetari(session());
+    return outcome_;
+}
+
+QWidget* TForm4::generalPage()
+{
+    const auto field = [&](const QString& name) { return ui::grow(controls_.make(name)); };
+    const auto caption = [](const QString& name) { return settingKey(name).caption; };
+    QLayout* identity = ui::table({
+        {caption("PrimariaLab"), field("PrimariaLab"), caption("LocalitateaLab"), field("LocalitateaLab")},
+        {caption("CUILab"), ui::row({controls_.make("CUILab"), ui::stretch}), caption("JudetulLab"),
+         field("JudetulLab")},
+        {caption("PrimarLab"), field("PrimarLab"), caption("ContabilLab"), field("ContabilLab")},
+    });
+    QLayout* switches = ui::table({
+        {field("PreviewC"), field("Bonificatie50")},
+        {field("FormatPDF"), field("BonifPJ")},
+        {field("InExcel")},
+    });
+    return ui::panel("PGen", ui::column({identity, ui::grow(ui::group("Gestiune utilizatori", users_)),
+                                         switches, folders_, inflationHistory(controls_)}));
+}
+
+void TForm4::addSection(const QString& caption, Icon icon, QWidget* page)
+{
+    auto* entry = new QListWidgetItem(ui::icon(icon), caption, ListView1);
+    entry->setSizeHint({fontMetrics().horizontalAdvance(caption) + 40, 32});
+    if (page) {
+        page->layout()->setContentsMargins(12, 10, 12, 10);
+        PageControl1->addTab(page, caption);
+        return;
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    entry->setFont(bold);
+    entry->setForeground(ui::colour::navy);
+    entry->setBackground(ui::colour::footer);
+}
+
+void TForm4::addSections()
+{
+    addSection("   - general", Icon::Settings, generalPage());
+    addSection("   - definirea zonelor", Icon::Table,
+               adminPage("PdefZ", "Definirea zonelor", {ui::grow(zones_)}));
+    addSection(" IMPOZITE si TAXE - Valori fixate", Icon::None, nullptr);
+    addSection("   - teren extravilan", Icon::Land, extravilanRatesPage(controls_));
+    addSection("   - cladiri", Icon::House, buildingRatesPage(controls_));
+    addSection("   - teren intravilan", Icon::Land, intravilanRatesPage(controls_));
+    addSection("   - mijloace de transport", Icon::Car, registeredVehicleRatesPage(controls_));
+    addSection("   - auto inregistrate", Icon::Car, recordedVehicleRatesPage(controls_));
+    addSection("   - alte taxe", Icon::Money, otherFeesPage(controls_));
+    addSection("   - mijloace transp. peste 12 tone", Icon::Lorry, lorryRatesPage(controls_));
+    addSection("   - combinatii auto peste 12 tone", Icon::Lorry, roadTrainRatesPage(controls_));
+    addSection("   - mijloace de transport pe apa", Icon::Boat, boatRatesPage(controls_));
+}
+
+/// The list turns the pages, and follows when a balloon has turned to the page of its field.
+void TForm4::followSelection()
+{
+    ListView1->setCurrentRow(0);
+    ui::on(ListView1, &QListWidget::currentRowChanged, [this] {
+        if (const int row = ListView1->currentRow(); row != headingRow)
+            PageControl1->setCurrentIndex(row < headingRow ? row : row - 1);
+    });
+    ui::onChange(PageControl1, [this] {
+        const int page = PageControl1->currentIndex();
+        ListView1->setCurrentRow(page < headingRow ? page : page + 1);
+    });
+}
+
+NumberEdit* TForm4::number(const QString& name) const
+{
+    return &dynamic_cast<NumberEdit&>(*findChild<QLineEdit*>(name));
+}
+
+bool TForm4::buildingRatesAccepted()
+{
+    const std::tuple<QString, Fixed, Fixed> legalIntervals[] = {
+        {"CotaCRPF", 0.08_fx, 0.2_fx},
+        {"CotaCNPF", 0.2_fx, 1.3_fx},
+        {"CotaCRPJ", 0.08_fx, 0.2_fx},
+        {"CotaCNPJ", 0.2_fx, 1.3_fx},
+    };
+    for (const auto& [name, lowest, highest] : legalIntervals) {
+        if (const Fixed rate = number(name)->Valoare(); rate >= lowest && rate <= highest)
+            continue;
+        PageControl1->setCurrentWidget(findChild<QWidget*>("Pag2"));
+        const QString question = "\nCota " + name + " nu se incadreaza in intervalul legal " +
+                                 lowest.toString() + "% - " + highest.toString() + "% !\nContinuam asa?";
+        if (!askYesNo("Cote H.C.L.", question, TipMesaj::Atentie))
+            return false;
+    }
+    return true;
+}
+
+void TForm4::requireLimits()
+{
+    NumberEdit* years = number("EvalPJAni");
+    years->setValoare(years->whole());
+    ui::require(years->whole() >= 1, years, "Numar ani incorect!");
+
+    for (NumberEdit* percent : {number("RataInfE"), number("MajHCL")})
+        percent->setValoare(percent->Valoare());
+    for (const char* name : {"MajHCL", "CotaHCLA3", "MajHCLA2", "MajHCLA1"})
+        ui::require(number(name)->Valoare() <= 100, number(name), "Valoarea maxima este 100% !");
+    ui::require(number("HiRed")->Valoare() <= 30, number("HiRed"), "Valoarea maxima este 30% !");
+
+    for (const SettingKey& key : settingKeys()) {
+        if (auto* edit = key.maxLength > longestText ? findChild<QLineEdit*>(key.name) : nullptr)
+            ui::require(edit->text().size() <= longestText, edit,
+                        QString("Textul poate avea cel mult %1 de caractere!").arg(longestText));
+    }
+}
+
+bool TForm4::check()
+{
+    if (!buildingRatesAccepted())
+        return false;
+    requireLimits();
+
+    Settings edited = settings();
+    controls_.readInto(edited);
+    TContor contor("Salvare Constante", 10);
+    contor.step(6);
+    SalveazaSetari(session(), edited);
+    contor.step(4);
+    return true;
+}
+
+} // namespace zumiro
