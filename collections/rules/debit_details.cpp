@@ -1,6 +1,7 @@
 #include "collections/rules/debit_details.h"
 
 #include "core/rules/taxes.h"
+#include "register/rules/property.h"
 
 namespace zumiro {
 
@@ -10,8 +11,7 @@ namespace {
 QString unitOf(const QString& GRUPA, const QString& DENUM, const QString& stored)
 {
     const bool inside = GRUPA == impozitIntravilan;
-    if (GRUPA == impozitExtravilan ||
-        (inside && DENUM.compare(u"Curti cu constructii", Qt::CaseInsensitive) != 0))
+    if (GRUPA == impozitExtravilan || (inside && DENUM.compare(yardsLineName, Qt::CaseInsensitive) != 0))
         return "ha";
     if (stored != u"-")
         return stored;

@@ -21,6 +21,13 @@ struct FeeEntry {
     Fixed REDUCP;
 };
 
+/// The reduction in whole percent of the amount; 0 when there is nothing to reduce.
+inline Fixed reductionPercent(const FeeEntry& entry)
+{
+    const Lei amount = entry.SUMA + entry.REST;
+    return amount == 0 ? 0 : (Fraction(entry.REDUC) * 100 / amount).truncated();
+}
+
 /// Without its key.
 Datorii newFee(const Gospodar& owner, const FeeEntry& entry);
 

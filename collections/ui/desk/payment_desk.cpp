@@ -12,6 +12,9 @@
 #include "core/rules/taxes.h"
 #include "core/ui/log_done.h"
 #include "platform/os/clock.h"
+#include "register/store/fees.h"
+#include "register/ui/fees/fee_dialog.h"
+#include "register/ui/vehicles/vehicle_register.h"
 
 namespace zumiro {
 
@@ -34,14 +37,16 @@ TGospodarieF::TGospodarieF(Desktop& desktop)
 
 QLayout* TGospodarieF::makeButtons()
 {
-    AddTaxaB = ui::button("AddTaxaB", "Adauga o taxa/amenda", Icon::Add, [this] { CalcOm(); });
+    AddTaxaB = ui::button("AddTaxaB", "Adauga o taxa/amenda", Icon::Add, [this] { AddTaxaClick(); });
     CertifBut = ui::button("CertifBut", "Certificat Fiscal", Icon::Certificate, [this] { CertifClick(); });
     FaraDebB = ui::button("FaraDebB", "Incasari fara debit", Icon::Money, [this] { FaraDebClick(); });
     const auto showDetails = [this] {
         desktop().window<TFDetaliiDebite>().ShowDetaliiDebite(account_.taxpayer.NUMEP + " - detalii debite",
                                                               account_.taxpayer.IDGOS);
     };
-    const auto showVehicles = [] {};
+    const auto showVehicles = [this] {
+        desktop().window<TDetAutoF>().ShowAuto(account_.taxpayer.IDGOS, false);
+    };
     return ui::column({
         AddTaxaB,
         ui::button("IstClickB", "&Istoric chitante", Icon::History, [this] { IstClick(); }),
@@ -176,6 +181,18 @@ void TGospodarieF::post(const Posting& posting)
                 QString::number(head.NR));
     ListeazaChitanta(session(), receipt);
     ui::guarded("Chitanta a fost memorata", [this] { CalcOm(); });
+}
+
+void TGospodarieF::AddTaxaClick()
+{
+    TFTaxe& dialog = desktop().window<TFTaxe>();
+    dialog.ResetTaxa();
+    if (!dialog.ShowTaxa("Adaugare Taxa / Amenda"))
+        return;
+    FeeEntry fee = dialog.entry();
+    fee.REDUCP = reductionPercent(fee);
+    addFee(db(), account_.taxpayer.IDGOS, fee);
+    CalcOm();
 }
 
 void TGospodarieF::IstClick()

@@ -48,6 +48,7 @@ private:
     void OperButClick();
     void post(const Posting& posting);
 
+    void AddTaxaClick();
     void IstClick();
     void FaraDebClick();
 

@@ -3,10 +3,21 @@
 #include "collections/documents/receipt_forms.h"
 #include "core/ui/kit/message.h"
 #include "core/ui/kit/modal.h"
+#include "core/ui/kit/progress_window.h"
 #include "platform/os/shell.h"
 #include "platform/report/ui/printing.h"
 
 namespace zumiro {
+
+namespace {
+
+void showAsDocument(const Session& session, const Receipt& receipt)
+{
+    const TContor contor("Pregatesc chitanta...");
+    os::openDocument(receiptDocument(session, receipt));
+}
+
+} // namespace
 
 void ListeazaChitanta(const Session& session, const Receipt& receipt)
 {
@@ -14,7 +25,7 @@ void ListeazaChitanta(const Session& session, const Receipt& receipt)
         return;
     try {
         if (session.settings.isOn("FormatPDF"))
-            os::openDocument(receiptDocument(session, receipt));
+            showAsDocument(session, receipt);
         else if (session.settings.isOn("PreviewC"))
             report::preview(ChitL(receipt, session.settings), ui::frontWindow());
         else

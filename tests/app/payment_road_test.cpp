@@ -1,0 +1,67 @@
+#include "collections/ui/desk/payment_desk.h"
+#include "collections/ui/receipts/confirmation_dialog.h"
+#include "core/store/action_log.h"
+#include "platform/report/ui/preview_window.h"
+#include "register/ui/search_window.h"
+#include "tests/app/program.h"
+#include "tests/collections/sample_accounts.h"
+#include "tests/support/documents.h"
+
+namespace zumiro::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(PaymentRoad, LeadsFromF1ToAPrintedReceiptAndTheNextTaxpayerByKeyboard)
+{
+    Program program;
+    FakePrinter printer;
+    Clerk& clerk = program.clerk;
+    openCashDesk(program);
+    Account neighbour = accountWith({{.SUMA = 70, .REST = 70}}, {}, {}, 2);
+    neighbour.taxpayer.NUMEP = "ALBU MARIA";
+    addAccount(program, neighbour);
+    addAccount(program,
+               accountWith({{.SUMA = 200, .REST = 200, .REDUC = 20, .DATOR = 100}, {.SUMA = 60, .REST = 60}},
+                           {{.DOCJUS = "PV 3", .SUMA = 30}}));
+
+    clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { typeKeys(search, "pop\n"); });
+    clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
+        EXPECT_EQ(textOf(desk, "NumePL"), "POP ION");
+        EXPECT_EQ(textOf(desk, "TotPlata1"), "372");
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<report::PreviewWindow>([](report::PreviewWindow& preview) { typeKeys(preview, "\n"); });
+        typeKeys(desk, "282\n25\n30\n");
+        typeKeys(desk, "\n"); // one Enter too many
+        EXPECT_EQ(textOf(desk, "TotPlata1"), "35");
+
+        clerk.expect<TAvansatSearch>([](TAvansatSearch& search) {
+            EXPECT_THAT(gridColumn(search, "SMDBGrid1", "Restanta"), testing::Each(testing::AnyOf("0", "")));
+            typeKeys(search, "albu\n");
+        });
+        clerk.expect<TGospodarieF>([](TGospodarieF& next) { EXPECT_EQ(textOf(next, "TotPlata1"), "70"); });
+        clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });
+        press(desk, Qt::Key_Escape);
+    });
+    press(program.main, Qt::Key_F1);
+
+    std::vector<QString> stored;
+    for (const Chitante& line : program.all<Chitante>())
+        stored.push_back(line.SERIA + QString::number(line.NR) + ' ' + line.CODCLAS + ' ' +
+                         line.TOTAL.toString());
+    EXPECT_THAT(stored, ElementsAre("AB41 0700.F 282", "AB41 0701.F 25", "AB41 1802.F 30"));
+    const Account account = loadAccount(program.db, 1);
+    EXPECT_THAT((std::array{account.balances[0].DATOR, account.balances[0].REST, account.balances[1].REST,
+                            account.fees[0].SUMA}),
+                ElementsAre(0, 0, 35, 0));
+    EXPECT_EQ(loadLog(program.session, LogScope::General).back().ACTIUNE, "Operat Chitanta nr.41");
+
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const QString paper = pdfText(printer.jobs[0].pdf).simplified();
+    for (const char* part : {"Seria AB nr. 41", "Impozit pe cladiri - 0700.F 200 100 2 20 282",
+                             "Paza - PV 3 1802.F 30 0 0 0 30", "255 100 2 20 337", "15.02.2027"})
+        EXPECT_EQ(paper.count(part), 2) << part << '\n' << paper.toStdString();
+}
+
+} // namespace
+} // namespace zumiro::test

@@ -1,0 +1,200 @@
+#include "collections/rules/tax_payment.h"
+#include "tests/collections/sample_accounts.h"
+
+namespace zumiro::test {
+namespace {
+
+/// REST, DATOR, DEPOZ, MAJOR
+using Left = std::array<Lei, 4>;
+
+Left leftOf(const SoldCalc& balance)
+{
+    return {balance.REST, balance.DATOR, balance.DEPOZ, balance.MAJOR};
+}
+
+TEST(Allocation, OfATax)
+{
+    const SoldCalc unpaid = {.SUMA = 1001, .REST = 1001};
+    const struct {
+        const char* what;
+        SoldCalc balance;
+        Lei amount;
+        TaxPaymentTerms terms;
+        std::vector<ReceiptParts> steps;
+        Left left;
+    } cases[] = {
+        {"just enough for the bonus", unpaid, 901, {march15, 100}, {{.CURENT = 1001, .REDUCERE = 100}}, {}},
+        {"a leu short of it", unpaid, 900, {march15, 100}, {{.CURENT = 900}}, {101}},
+        {"half of the arrears and of their penalties",
+         {.DATOR = 1000, .MAJOR = 200},
+         650,
+         {october15},
+         {{.RESTANTA = 500, .MAJOREST = 100, .MAJOR = 50}},
+         {0, 500, 0, 100}},
+        {"arrears before the year",
+         {.SUMA = 40, .REST = 40, .DATOR = 100},
+         113,
+         {march15},
+         {{.RESTANTA = 100, .MAJOR = 3}, {.CURENT = 10}},
+         {30}},
+        {"too much between the deadlines",
+         unpaid,
+         1020,
+         {june15},
+         {{.DEPOZIT = 4, .CURENT = 1001, .MAJOR = 15}},
+         {0, 0, 4}},
+        {"the first instalment and more", unpaid, 600, {june15}, {{.CURENT = 585, .MAJOR = 15}}, {416}},
+        {"a fifth of the first instalment", unpaid, 107, {october15}, {{.CURENT = 100, .MAJOR = 7}}, {901}},
+        {"everything late, and more",
+         unpaid,
+         1050,
+         {october15},
+         {{.CURENT = 500, .MAJOR = 35}, {.CURENT = 501, .MAJOR = 5}, {.DEPOZIT = 9}},
+         {0, 0, 9}},
+        {"a small credit goes to arrears first",
+         {.DATOR = 100, .DEPOZ = 110, .MAJOR = 30},
+         0,
+         {march15},
+         {},
+         {0, 0, 0, 20}},
+        {"a credit earns the bonus",
+         {.SUMA = 100, .REST = 100, .DEPOZ = 95},
+         7,
+         {march15, 10},
+         {{.DEPOZIT = 7}},
+         {0, 0, 12}},
+        {"a refund", {.DEPOZ = 100}, -40, {.date = june15, .refund = true}, {{.DEPOZIT = -40}}, {0, 0, 60}},
+        {"a refund of all that the desk showed, bonus included",
+         {.SUMA = 100, .REST = 100, .DEPOZ = 150},
+         -60,
+         {.date = march15, .bonus = 10, .refund = true},
+         {{.DEPOZIT = -60}},
+         {}},
+        {"a credit in two columns moved away",
+         {.SUMA = 10, .REST = -30, .DEPOZ = 50},
+         -80,
+         {june15},
+         {{.DEPOZIT = -80}},
+         {}},
+        {"no penalties: the carried ones stay",
+         {.DATOR = 30000, .MAJOR = 30},
+         10000,
+         {.date = june15, .noPenalties = true},
+         {{.RESTANTA = 10000}},
+         {0, 20000, 0, 30}},
+        {"nor does a credit go to them",
+         {.DEPOZ = 50, .MAJOR = 30},
+         0,
+         {.date = june15, .noPenalties = true},
+         {},
+         {0, 0, 50, 30}},
+    };
+    for (const auto& c : cases) {
+        SoldCalc balance = c.balance;
+        EXPECT_EQ(payTax(balance, c.amount, c.terms), c.steps) << c.what;
+        EXPECT_EQ(leftOf(balance), c.left) << c.what;
+    }
+}
+
+TEST(Allocation, OfAFee)
+{
+    const struct {
+        Datorii fee;
+        Lei amount;
+        ReceiptParts parts;
+        std::pair<Lei, Lei> currentAndArrears;
+    } cases[] = {
+        {{.SUMA = 100, .REST = 50}, 200, {.RESTANTA = 50, .DEPOZIT = 50, .CURENT = 100}, {-50, 0}},
+        {{.SUMA = 100, .REST = 50}, 80, {.RESTANTA = 50, .CURENT = 30}, {70, 0}},
+        {{.SUMA = 100, .REST = 50}, 20, {.RESTANTA = 20}, {100, 30}},
+        {{.SUMA = -50}, -50, {.CURENT = -50}, {-50, 50}},
+        {{.REDUC = 10}, -10, {.REDUCERE = 10}, {0, 10}},
+    };
+    for (const auto& c : cases) {
+        const Allocation paid = postingOf(accountWith({}, {c.fee}), {.fees = {c.amount}}, june15).allocation;
+        EXPECT_EQ(paid.lines.at(0).parts, c.parts) << c.amount;
+        EXPECT_EQ(std::pair(paid.fees.at(0).SUMA, paid.fees.at(0).REST), c.currentAndArrears) << c.amount;
+    }
+}
+
+TEST(Allocation, OfADebitSharesWithItsPenalty)
+{
+    const Account account =
+        accountWith({}, {}, {{.CATEG = "Cumparare", .PENDATA = {2026, 12, 31}, .SUMAC = 300}});
+    const Allocation third = postingOf(account, {.debits = {110}}, october15).allocation;
+    EXPECT_EQ(third.lines.at(0).parts, (ReceiptParts{.CURENT = 100, .MAJOR = 10}));
+    EXPECT_EQ(third.debits.at(0).SUMAC, 200);
+    EXPECT_EQ(postingOf(account, {.debits = {340}}, october15).allocation.debits.at(0).SUMAC, -10);
+}
+
+TEST(Allocation, TheSignsDecideTheDocument)
+{
+    const Account account = accountWith({{.SUMA = 100, .REST = 100, .DATOR = 10}, {.DEPOZ = 100}});
+    const auto paid = [&](Lei first, Lei second) {
+        return postingOf(account, {{first, second}}, march15).allocation;
+    };
+    EXPECT_THAT([&] { paid(0, 0); }, FailsWith("Nu aveti nimic operat!"));
+    EXPECT_THAT([&] { paid(100, -60); }, FailsWith("Nota contabila nu se inchide cu 0!"));
+    EXPECT_EQ(paid(0, -40).TIP, "D");
+    EXPECT_EQ(paid(50, 0).TIP, "C");
+    EXPECT_EQ(paid(50, 0).lines.size(), 1u);
+    EXPECT_EQ(paid(50, -50).TIP, "N");
+    EXPECT_EQ(paid(50, -50).lines.size(), 3u) << "a note keeps every step";
+}
+
+TEST(Allocation, ACompensationEarnsABonusOnlyAgainstADebitAndNeverANegativeOne)
+{
+    const Account account = accountWith({{.SUMA = 200, .REST = 110, .REDUC = 20}, {.DEPOZ = 300}}, {},
+                                        {{.CATEG = "Vanzare", .SUMAC = -300}});
+    const auto firstLine = [&](const Typed& typed) {
+        return postingOf(account, typed, march15).allocation.lines[0].parts;
+    };
+    EXPECT_EQ(firstLine({{100}, {}, {-100}}), (ReceiptParts{.CURENT = 110, .REDUCERE = 10}));
+    EXPECT_EQ(firstLine({{100, -100}}), (ReceiptParts{.CURENT = 100}));
+    EXPECT_EQ(firstLine({{300}, {}, {-300}}), (ReceiptParts{.DEPOZIT = 190, .CURENT = 110}));
+}
+
+TEST(Allocation, HonoursTheNoPenaltyIndicatorOnlyWhileItIsInUse)
+{
+    Account account = accountWith({{.DATOR = 100, .MAJOR = 30}});
+    account.taxpayer.NOTAX = "DA";
+    Settings settings;
+    EXPECT_EQ(postingOf(account, {{100}}, march15, settings).allocation.lines[0].parts,
+              (ReceiptParts{.RESTANTA = 75, .MAJOREST = 23, .MAJOR = 2}));
+    settings.FaraMajorari = true;
+    EXPECT_EQ(postingOf(account, {{100}}, march15, settings).allocation.lines[0].parts,
+              ReceiptParts{.RESTANTA = 100});
+}
+
+TEST(Breakdown, WorksTheBalanceOutAgain)
+{
+    const Account account = accountWith({{.SUMA = 400, .REST = 400, .DATOR = 200, .MAJOR = 20}});
+    Allocation paid = postingOf(account, {{300}}, march15).allocation;
+    EXPECT_THAT([&] { splitLine(paid, 0, {.RESTANTA = 100, .CURENT = 150}, account); },
+                FailsWith("trebuie sa fie 300!\nAcum aveti suma 250."));
+    splitLine(paid, 0, {.RESTANTA = 100, .DEPOZIT = 50, .CURENT = 150}, account);
+    EXPECT_EQ(leftOf(paid.balances[0]), (Left{250, 100, 50, 20}));
+}
+
+TEST(Breakdown, OfARefundTakesTheCredit)
+{
+    const Account account = accountWith({{.DEPOZ = 100}});
+    Allocation paid = postingOf(account, {{-40}}, march15).allocation;
+    splitLine(paid, 0, {.DEPOZIT = -30, .CURENT = -10}, account);
+    EXPECT_EQ(leftOf(paid.balances[0]), (Left{10, 0, 70, 0}));
+}
+
+TEST(Breakdown, GivesATaxOnlyItsOwnShare)
+{
+    const Account account =
+        accountWith({{.SUMA = 400, .REST = 400}}, {}, {{.SUMAC = 60}, {.DOCJUS = "Contract 7", .SUMAC = 25}});
+    Allocation paid = postingOf(account, {{100}, {}, {60, 25}}, march15).allocation;
+    ASSERT_EQ(paid.lines.size(), 2u) << "the debit without a document is merged into the tax's line";
+    splitLine(paid, 1, {.DEPOZIT = 25}, account);
+    EXPECT_EQ(leftOf(paid.balances[0]), (Left{300}));
+    splitLine(paid, 0, {.DEPOZIT = 10, .CURENT = 150}, account);
+    EXPECT_EQ(leftOf(paid.balances[0]), (Left{310, 0, 10}));
+}
+
+} // namespace
+} // namespace zumiro::test

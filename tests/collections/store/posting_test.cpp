@@ -1,0 +1,146 @@
+#include "collections/store/receipts.h"
+#include "tests/collections/sample_accounts.h"
+
+namespace zumiro::test {
+namespace {
+
+struct Receipts : testing::Test, Office {
+    Receipts()
+    {
+        openCashDesk(*this);
+        addAccount(*this, start);
+    }
+
+    Account now() { return loadAccount(db, 1); }
+    Receipt cancel(const Receipt& receipt) { return cancelReceipt(db, receipt.head().IDCHIT, user); }
+
+    TUtilizator& user = session.UtilizatorCurent;
+    const Account start =
+        accountWith({{.SUMA = 200, .REST = 200, .REDUC = 20}, {.SUMA = 60, .REST = 60}, {}, {}},
+                    {{.DOCJUS = "PV 3", .SUMA = 30, .SUMA2 = 30}, {.SUMA = 9, .SUMA2 = 9}},
+                    {{.DOCJUS = "Act 1", .SUMAINI = 70, .SUMAC = 70}});
+};
+
+TEST_F(Receipts, ACashReceiptTakesOneNumberForAllItsLines)
+{
+    pay(*this, {{180, 10}, {30}});
+
+    const std::vector<Chitante> lines = all<Chitante>();
+    ASSERT_EQ(lines.size(), 3u);
+    const Chitante first = {1,
+                            1,
+                            1,
+                            "AB",
+                            41,
+                            march15,
+                            "VALEA MARE",
+                            "101",
+                            impozitCladiri,
+                            {},
+                            {},
+                            "POP ION",
+                            "1800101221144",
+                            "Morii",
+                            "nr. 5",
+                            "F",
+                            "POP ION",
+                            "ADMIN",
+                            user.LEGIT,
+                            0,
+                            0,
+                            0,
+                            200,
+                            0,
+                            20,
+                            180,
+                            "C"};
+    EXPECT_EQ(lines[0], first);
+    EXPECT_EQ(std::tie(lines[2].NR, lines[2].GRUPA, lines[2].DENUM, lines[2].TOTAL),
+              std::tuple(41, "Paza", "PV 3", 30));
+    EXPECT_EQ(nextCashReceipt(db, user).NR, 42);
+    EXPECT_EQ(all<UndelSold>().size(), 4u);
+    EXPECT_EQ(all<UndelDat>().size(), 1u);
+    EXPECT_EQ(all<UndelDebit>().size(), 0u);
+    EXPECT_EQ(CalcGrilePlata(now(), march15, settings).total(), 50 + 9 + 70);
+}
+
+TEST_F(Receipts, APaymentTakenElsewhereIsNotOverwritten)
+{
+    const Posting stale = postingOf(now(), {{50}}, march15);
+    pay(*this, {{70}});
+    EXPECT_THROW(postReceipt(db, stale, user), AccountChanged);
+    EXPECT_EQ(now().balances[0].REST, 130);
+    EXPECT_EQ(all<Chitante>().size(), 1u);
+    EXPECT_EQ(nextCashReceipt(db, user).NR, 42);
+}
+
+TEST_F(Receipts, ARefusedPostingLeavesNoTrace)
+{
+    add(Chitante{.IDCHIT = 90, .IDGOS = 7, .SERIA = "AB", .NR = 41, .ROL = "555"});
+    EXPECT_THAT([&] { pay(*this, {{50}}); }, FailsWith("Mai exista chitanta aceasta la  ROL 555 !"));
+
+    Posting byCard = postingOf(now(), {{50}}, march15);
+    byCard.bankSeries = cardSeries;
+    byCard.PLATNUME = "ANULAT";
+    EXPECT_THAT([&] { postReceipt(db, byCard, user); }, FailsWith("ANULAT"));
+
+    EXPECT_EQ(now(), start);
+    EXPECT_EQ(all<UndelSold>().size(), 0u);
+    EXPECT_EQ(CitesteContor(db, serverSection, "IDCHIT"), 1);
+}
+
+TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)
+{
+    const Receipt first = pay(*this, {{180}, {30}, {20}});
+    const Receipt second = pay(*this, {{0, 25}});
+    changeReceiptHeader(db, second.head().IDCHIT, {2027, 1, 5}, {"AB", 7});
+    EXPECT_EQ(loadReceipts(db, 1).back().head().IDCHIT, first.head().IDCHIT);
+    EXPECT_THAT([&] { cancel(first); }, FailsWith("decat ultima chitanta"));
+
+    cancel(second);
+    cancel(first);
+    EXPECT_THAT([&] { cancel(first); }, FailsWith("deja anulata"));
+    EXPECT_EQ(now(), start) << "with the bonus to be had again";
+    EXPECT_EQ(all<UndelSold>().size() + all<UndelDat>().size() + all<UndelDebit>().size(), 0u);
+    for (const Receipt& receipt : loadReceipts(db, 1))
+        EXPECT_TRUE(receipt.isCancelled() && receipt.total() == 0);
+
+    deleteCancelledReceipt(db, first.head().IDCHIT);
+    EXPECT_EQ(loadReceipts(db, 1).size(), 1u);
+    const Receipt kept = loadCancelledReceipts(db).back();
+    EXPECT_EQ(kept.DOCJUS(), "Chit.AB nr.41 / 15.03.2027");
+    EXPECT_EQ(kept.total(), 230);
+}
+
+TEST_F(Receipts, CancellingKeepsALaterAssessment)
+{
+    const Receipt receipt = pay(*this, {{100}, {10}, {20}});
+    Account expected = start;
+    const auto reassess = [](SoldCalc& tax) {
+        for (Lei* column :
+             {&tax.SUMA, &tax.REST, &tax.REDUC, &tax.DATOR, &tax.DATORI, &tax.MAJOR, &tax.MAJORI})
+            *column += 50;
+    };
+    const auto editFee = [](Datorii& fee) {
+        for (Lei* column : {&fee.SUMA, &fee.SUMA2, &fee.REST, &fee.RESTINI, &fee.REDUC})
+            *column += 5;
+    };
+    const auto editDebit = [](Debit& debit) {
+        debit.SUMAINI -= 8;
+        debit.SUMAC -= 8;
+    };
+    WriteTransaction tx(db);
+    tx.update<SoldCalc>("IDRES", 10, reassess);
+    tx.update<Datorii>("IDDAT", 10, editFee);
+    tx.update<Debit>("IDDEB", 10, editDebit);
+    tx.commit();
+    reassess(expected.balances[0]);
+    editFee(expected.fees[0]);
+    editDebit(expected.debits[0]);
+
+    cancel(receipt);
+    EXPECT_EQ(now(), expected);
+}
+
+} // namespace
+} // namespace zumiro::test

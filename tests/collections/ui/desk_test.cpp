@@ -1,0 +1,276 @@
+#include "collections/store/receipts.h"
+#include "collections/ui/desk/debit_details_window.h"
+#include "collections/ui/desk/payment_desk.h"
+#include "collections/ui/receipts/breakdown_dialog.h"
+#include "collections/ui/receipts/confirmation_dialog.h"
+#include "collections/ui/receipts/history_window.h"
+#include "core/store/action_log.h"
+#include "register/ui/fees/fee_dialog.h"
+#include "tests/collections/sample_accounts.h"
+#include "tests/support/documents.h"
+#include "tests/support/windows.h"
+
+namespace zumiro::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Desk : testing::Test, Office {
+    Desk()
+    {
+        setToday(march15);
+        settings.turn("PreviewC", false);
+        openCashDesk(*this);
+        addAccount(*this, start);
+    }
+
+    /// Gives the arrears for the search list.
+    Lei atDesk(const std::function<void(TGospodarieF&)>& script)
+    {
+        clerk.expect(script);
+        return desktop.window<TGospodarieF>().ShowIncasari(1);
+    }
+
+    void operate(TGospodarieF& desk, const std::function<void(TChitantaF&)>& script)
+    {
+        clerk.expect(script);
+        click(desk, "OperBut");
+    }
+
+    static void typeTax(QWidget& desk, int row, const QString& amount)
+    {
+        typeInCell(desk, "SMDBGrid2", row, "ACHITA", amount);
+    }
+
+    static void confirm(TChitantaF& dialog) { click(dialog, "OperButP"); }
+
+    const Account start =
+        accountWith({{.SUMA = 200, .REST = 200, .REDUC = 20, .DATOR = 300, .DATORI = 300}, {.DEPOZ = 50}},
+                    {{.DINDATA = {2027, 2, 1}, .DOCJUS = "PV 3", .NR = 3, .SUMA = 30, .SUMA2 = 30}});
+    FakePrinter printer;
+    Desktop desktop{session};
+    Clerk clerk;
+};
+
+TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
+{
+    const Lei arrears = atDesk([&](TGospodarieF& desk) {
+        EXPECT_EQ(textOf(desk, "ROLL"), "ROL: 101");
+        EXPECT_THAT(gridRows(desk, "SMDBGrid2"), ElementsAre("Impozit pe cladiri|300|200|20|180|9|489|",
+                                                             "Impozit pe teren intravilan|-50|0|0|0|0|-50|"));
+        EXPECT_THAT(gridRows(desk, "SMDBGrid1"), ElementsAre("01.02.2027|Paza|3|PV 3|0|30|0|30|"));
+        EXPECT_EQ(textOf(desk, "TotPlata1"), "469");
+        EXPECT_FALSE(isOffered(desk, "SMDBGrid3") || isOffered(desk, "MajDB"));
+
+        doubleClickRow(desk, "SMDBGrid1", 0);
+        typeTax(desk, 1, "-80\n");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-20") << "30, and no more than the credit of 50";
+        doubleClickRow(desk, "SMDBGrid1", 0);
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-50");
+
+        type(desk, "LaData", "01.04.2027");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "0");
+        EXPECT_EQ(textOf(desk, "TotPlata1"), QString::number(300 + 12 + 200 + 1 - 50 + 30));
+        click(desk, "OperBut");
+        EXPECT_EQ(clerk.said(), "Eroare: Operare: Nu aveti nimic operat!\n");
+
+        typeTax(desk, 0, "77");
+        press(desk, Qt::Key_Escape);
+        EXPECT_FALSE(desk.isVisible());
+    });
+    EXPECT_EQ(arrears, 300);
+    EXPECT_EQ(loadAccount(db, 1), start);
+}
+
+TEST_F(Desk, InAClosedYearOnlyShows)
+{
+    pay(*this, {{10}});
+    setToday({2028, 1, 10});
+    settings.AnBlocat = true;
+    atDesk([&](TGospodarieF& desk) {
+        EXPECT_EQ(textOf(desk, "LaData"), "31.12.2027");
+        for (const char* name : {"OperBut", "AddTaxaB", "SomBut", "CertifBut", "FaraDebB"})
+            EXPECT_FALSE(isOffered(desk, name)) << name;
+        typeKeys(desk, "5\n\n\n\n");
+        clerk.expect<TFIstoricChit>([](TFIstoricChit& history) {
+            EXPECT_TRUE(isOffered(history, "ListChitB"));
+            EXPECT_FALSE(isOffered(history, "ModiChitB") || isOffered(history, "AnulChitB"));
+        });
+        click(desk, "IstClickB");
+    });
+}
+
+TEST_F(Desk, ChecksTheReceiptAndWritesNothingWhenGivenUp)
+{
+    add(Chitante{.IDCHIT = 90, .IDGOS = 7, .SERIA = "AB", .NR = 41, .ROL = "555"});
+    ScrieSet(db, "VARIABILE", "ANINCHIS", "2026");
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "100");
+        operate(desk, [&](TChitantaF& dialog) {
+            type(dialog, "DinData", "31.12.2026");
+            confirm(dialog);
+            EXPECT_THAT(clerk.said(), HasSubstr("Memorare chitanta: Anul 2026 este inchis!"));
+            type(dialog, "DinData", "01.01.2027");
+            for (const auto& [payer, problem] :
+                 {std::pair(" ", "Nu ati scris Platitorul!"), {"anulat", "ANULAT"}}) {
+                type(dialog, "PlatitorE", payer);
+                confirm(dialog);
+                EXPECT_THAT(clerk.balloon(), HasSubstr(problem));
+            }
+            type(dialog, "PlatitorE", "POP ANA");
+            confirm(dialog);
+            EXPECT_THAT(clerk.said(),
+                        HasSubstr("Verificare de dubluri: Mai exista chitanta aceasta la  ROL 555 !"));
+        });
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "100");
+    });
+    EXPECT_EQ(loadAccount(db, 1), start);
+    EXPECT_EQ(nextCashReceipt(db, session.UtilizatorCurent).NR, 41);
+}
+
+TEST_F(Desk, PostsEveryKindOfDocument)
+{
+    const struct {
+        const char* onArrears;
+        const char* onCredit;
+        const char* document;
+        const char* number;
+        const char* stored;
+    } cases[] = {
+        {"10", "0", "CARD BANCAR", "0", "V|CARD BANCA|0|10"},
+        {"10", "0", "VIRAMENT", "77", "V|O.P.|77|10"},
+        {"10", "0", "ONLINE", "8", "V|ONLINE|8|10"},
+        {"0", "-5", "DISPOZITIE DE PLATA", "3", "D|-|3|-5"},
+        {"0", "-5", "VIRAMENT", "4", "V|O.P.|4|-5"},
+        {"20", "-20", "Nota contabila", "6", "N|-|6|0"},
+    };
+    atDesk([&](TGospodarieF& desk) {
+        for (const auto& c : cases) {
+            typeTax(desk, 0, c.onArrears);
+            typeTax(desk, 1, c.onCredit);
+            operate(desk, [&](TChitantaF& dialog) {
+                if (isOffered(dialog, "NumarC")) {
+                    confirm(dialog);
+                    EXPECT_EQ(clerk.balloon(), "NumarC: Numar incorect!");
+                }
+                choose(dialog, "TipDoc", c.document);
+                type(dialog, "NumarC", c.number);
+                confirm(dialog);
+            });
+            const Receipt receipt = loadReceipts(db, 1).back();
+            const Chitante& head = receipt.head();
+            EXPECT_EQ(QStringList({head.TIP, head.SERIA.trimmed(), QString::number(head.NR),
+                                   receipt.total().toString()})
+                          .join('|'),
+                      c.stored);
+        }
+    });
+    EXPECT_EQ(printer.jobs.size(), 1u) << "the card";
+    EXPECT_EQ(nextCashReceipt(db, session.UtilizatorCurent).NR, 41);
+    EXPECT_EQ(loadLog(session, LogScope::General).back().ACTIUNE, "Operat N nr.6");
+}
+
+TEST_F(Desk, PostsTheCashiersBreakdownOnceAlthoughThePrinterFails)
+{
+    printer.broken = true;
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "100");
+        operate(desk, [&](TChitantaF& dialog) {
+            clerk.expect<TFModificare>([&](TFModificare& breakdown) {
+                typeKeys(breakdown, "0\n\n\n90\n\n0\n");
+                EXPECT_THAT(clerk.said(), HasSubstr("trebuie sa fie 100!"));
+                type(breakdown, "Curent", "100");
+                click(breakdown, "MemoBut");
+            });
+            doubleClickRow(dialog, "SMDBGrid2", 0);
+            auto& button = find<QPushButton>(dialog, "OperButP");
+            button.click();
+            button.click();
+        });
+        EXPECT_THAT(clerk.said(), HasSubstr("Imprimanta nu este pregatita"));
+        EXPECT_EQ(gridRows(desk, "SMDBGrid2").at(0), "Impozit pe cladiri|300|200|20|80|9|389|");
+    });
+    ASSERT_EQ(all<Chitante>().size(), 1u);
+    EXPECT_EQ(ReceiptParts::of(all<Chitante>()[0]), ReceiptParts{.CURENT = 100});
+}
+
+TEST_F(Desk, RecomputesWhenAColleagueWasQuicker)
+{
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "489");
+        operate(desk, [&](TChitantaF& dialog) {
+            pay(*this, {{309}});
+            confirm(dialog);
+        });
+        EXPECT_THAT(clerk.said(), HasSubstr("Nu s-a operat nimic."));
+        EXPECT_EQ(gridRows(desk, "SMDBGrid2").at(0), "Impozit pe cladiri|0|200|20|180|0|180|");
+    });
+    EXPECT_EQ(all<Chitante>().size(), 1u);
+}
+
+TEST_F(Desk, OffersTheBonusAgainAfterACancellation)
+{
+    pay(*this, {{489}});
+    atDesk([&](TGospodarieF& desk) {
+        clerk.expect<TFIstoricChit>([&](TFIstoricChit& history) {
+            clerk.answer("Anulati chitanta selectata ?", Raspuns::Da);
+            click(history, "AnulChitB");
+            EXPECT_THAT(clerk.said(), HasSubstr("Operatiunea a fost anulata!"));
+        });
+        click(desk, "IstClickB");
+        EXPECT_EQ(gridRows(desk, "SMDBGrid2").at(0), "Impozit pe cladiri|300|200|20|180|9|489|");
+    });
+    const Log entry = loadLog(session, LogScope::General).back();
+    EXPECT_EQ(entry.ROL + ": " + entry.ACTIUNE, "101: Anulat Chitanta AB nr.41 / 15.03.2027 - POP ION");
+}
+
+TEST_F(Desk, ListsAnAddedFeeAtOnce)
+{
+    ScrieSet(db, serverSection, "IDDAT", "50");
+    atDesk([&](TGospodarieF& desk) {
+        clerk.expect<TFTaxe>([](TFTaxe& fee) {
+            choose(fee, "CreantaBox", "Paza");
+            type(fee, "Suma", "100");
+            type(fee, "Reduc", "10");
+            click(fee, "MemoBut");
+        });
+        click(desk, "AddTaxaB");
+        EXPECT_THAT(gridColumn(desk, "SMDBGrid1", "Total de plata"), ElementsAre("30", "90"));
+    });
+    EXPECT_EQ(all<Datorii>().back().REDUCP, 10);
+}
+
+TEST_F(Desk, DetailsWhatWasDebited)
+{
+    add(Debit{1,
+              1,
+              impozitIntravilan,
+              "Act 1",
+              4,
+              "Cumparare",
+              "Curti cu constructii",
+              june15,
+              {},
+              {},
+              {},
+              {"250"},
+              12},
+        Debit{2, 1, impozitIntravilan, "Act 2", 5, "Vanzare", "Arabil", june15, {}, {}, {}, {"0.35"}, -7},
+        Debit{3, 1, impozitTransport, "Act 3", 6, "Cumparare", "Autoturism", june15, {}, {}, {}, {"1"}, 80});
+    atDesk([&](TGospodarieF& desk) {
+        clerk.expect<TFDetaliiDebite>([](TFDetaliiDebite& details) {
+            EXPECT_THAT(
+                gridRows(details, "SMDBGrid1"),
+                ElementsAre("31.12.2026|Impozit pe cladiri|*** Lista Ramasite|||-|1|300|0",
+                            "15.06.2027|Impozit pe mijloace de transport|Autoturism|6|Act 3|buc|1|0|80",
+                            "15.06.2027|Impozit pe teren intravilan|Arabil|5|Act 2|ha|0.35|0|-7",
+                            "15.06.2027|Impozit pe teren intravilan|Curti cu constructii|4|Act 1|mp|250|0|12",
+                            "01.02.2027|Paza||3|PV 3||1|0|30"));
+        });
+        click(desk, "DetaliiDeb");
+    });
+}
+
+} // namespace
+} // namespace zumiro::test
