@@ -84,14 +84,6 @@ private:
     std::int64_t end_ = tripleSize;
 };
 
-void copyContent(const os::File& from, os::File& to)
-{
-    std::int64_t size = 0;
-    for (QByteArray piece; !(piece = from.read(size, pieceSize)).isEmpty(); size += piece.size())
-        to.write(size, piece);
-    to.resize(size);
-}
-
 /// For the steps taken after a failure, whose own failure must not hide the first.
 void attempt(const std::function<void()>& step)
 {
@@ -156,7 +148,7 @@ void Journal::apply(const std::vector<FileChange>& changes)
         }
         os::File file(path, Mode::Create);
         if (!change.source.isEmpty())
-            copyContent(os::File(change.source, Mode::Read), file);
+            file.resize(os::copyBytes(os::File(change.source, Mode::Read), file));
         for (const auto& [offset, bytes] : change.patches)
             file.write(offset, bytes);
         if (change.size)
