@@ -69,11 +69,16 @@ QStringList distinct(const std::vector<SearchEntry>& entries, QString SearchEntr
 SearchList::SearchList(std::vector<SearchEntry> entries) : order_(positions(entries.size()))
 {
     entries_.reserve(entries.size());
-    upperNames_.reserve(entries.size());
     for (const std::size_t at : orderOf(entries, asText(&SearchEntry::NUMEP))) {
-        upperNames_.push_back(entries[at].NUMEP.toUpper());
+        names_ += entries[at].NUMEP.toUpper();
+        nameStarts_.push_back(names_.size());
         entries_.push_back(std::move(entries[at]));
     }
+}
+
+QStringView SearchList::upperName(std::size_t at) const
+{
+    return QStringView(names_).sliced(nameStarts_[at], nameStarts_[at + 1] - nameStarts_[at]);
 }
 
 std::vector<const SearchEntry*> SearchList::find(const SearchFilter& filter) const
@@ -94,7 +99,7 @@ std::vector<const SearchEntry*> SearchList::find(const SearchFilter& filter) con
 
     std::vector<const SearchEntry*> found;
     for (const std::size_t at : order_) {
-        if ((name.isEmpty() || upperNames_[at].contains(name)) && matches(entries_[at]))
+        if ((name.isEmpty() || upperName(at).contains(name)) && matches(entries_[at]))
             found.push_back(&entries_[at]);
     }
     return found;

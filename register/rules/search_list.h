@@ -55,8 +55,12 @@ public:
     QStringList streets() const;
 
 private:
+    QStringView upperName(std::size_t at) const;
+
     std::vector<SearchEntry> entries_; ///< by name
-    std::vector<QString> upperNames_;
+    /// The names in capitals, end to end: a keystroke reads one stretch of memory.
+    QString names_;
+    std::vector<qsizetype> nameStarts_{0};
     std::vector<std::size_t> order_;
 };
 

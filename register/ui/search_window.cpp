@@ -45,6 +45,7 @@ bool typesLetter(const QEvent* event)
 TAvansatSearch::TAvansatSearch(Desktop& desktop)
     : Dialog(desktop, "Incasari", {1040, 680}), SMDBGrid1(taxpayerGrid())
 {
+    ROL->clear();
     layOut();
     connectControls();
 }

@@ -1,6 +1,6 @@
 #include "register/ui/vehicles/vehicle_register.h"
 
-#include "core/store/action_log.h"
+#include "core/ui/log_done.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"
 #include "register/documents/vehicle_papers.h"
@@ -145,9 +145,9 @@ void TDetAutoF::DelAutoClick()
         return;
     const QString ROL = loadTaxpayer(db(), IDGOS_).ROL;
     deleteVehicle(db(), vehicle);
+    logDone(session(), ROL, "Stergere Auto Dosar nr." + vehicle.NrDos);
     reload();
     DetGrid->setPosition(DetGrid->count() - 1);
-    LogActiune(session(), ROL, "Stergere Auto Dosar nr." + vehicle.NrDos);
 }
 
 } // namespace zumiro
