@@ -2,6 +2,7 @@
 
 #include "core/rules/taxes.h"
 #include "core/rules/texts.h"
+#include "core/ui/levy_nomenclator.h"
 #include "platform/os/clock.h"
 #include "register/rules/debit_vehicles.h"
 
@@ -46,6 +47,8 @@ TAddImpozit::TAddImpozit(Desktop& desktop)
         ui::group({}, pages_),
         ui::row({ui::stretch, ui::valueLabel({}, "Valoare debit"), SUMA, "lei"}),
     }));
+    addButton("Button2", "Coduri clasificare", Icon::List,
+              [this] { this->desktop().window<TFClasificare>().ArataNomenclator(); });
     addConfirm();
     addCancel();
     ui::onChange({ImpozitBox, CategBox, intravilan_.category, ITMCategBox}, [this] { showWhatApplies(); });

@@ -2,6 +2,7 @@
 
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
+#include "core/ui/levy_nomenclator.h"
 #include "platform/os/clock.h"
 
 namespace zumiro {
@@ -18,6 +19,7 @@ TFTaxe::TFTaxe(Desktop& desktop) : Dialog(desktop, "Taxe / Amenzi")
         {"Restanta", ui::row({Rest, "lei", ui::stretch})},
         {"Reducere", ui::row({Reduc, "lei", ui::stretch})},
     }));
+    addButton("CoduriClas", "Coduri clasificare", Icon::List, [this] { CoduriClasClick(); });
     addConfirm();
     addCancel();
 }
@@ -74,6 +76,13 @@ bool TFTaxe::check()
     }
     ui::require(!typed.GRUPA.isEmpty(), CreantaBox, "Nu ati ales creanta!");
     return true;
+}
+
+void TFTaxe::CoduriClasClick()
+{
+    desktop().window<TFClasificare>().ArataNomenclator();
+    ui::setItems(CreantaBox, levyNames(db(), Levies::FeesAndFines));
+    CreantaBox->setCurrentIndex(-1);
 }
 
 } // namespace zumiro

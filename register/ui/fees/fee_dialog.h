@@ -18,6 +18,7 @@ public:
 
 private:
     bool check() override;
+    void CoduriClasClick();
 
     QDateEdit* const DINDATA = ui::dateEdit("DINDATA");
     QComboBox* const CreantaBox = ui::combo("CreantaBox");

@@ -1,3 +1,4 @@
+#include "core/ui/levy_nomenclator.h"
 #include "platform/base/error.h"
 #include "register/store/fees.h"
 #include "register/ui/fees/fee_actions.h"
@@ -62,7 +63,8 @@ TEST_F(Fees, AFineIsTypedCheckedAndStored)
         test::click(w, "MemoBut");
         EXPECT_EQ(clerk.balloon(), "Reduc: Nu puteti adauga si Curent si Restanta simultan!");
 
-        test::find<QComboBox>(w, "CreantaBox").setCurrentIndex(-1);
+        clerk.expect<TFClasificare>([](TFClasificare&) {});
+        test::click(w, "CoduriClas");
         test::type(w, "Rest", "0");
         test::click(w, "MemoBut");
         EXPECT_EQ(clerk.balloon(), "CreantaBox: Nu ati ales creanta!");
