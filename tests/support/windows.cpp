@@ -248,6 +248,7 @@ void screenshot(QWidget& window, const QString& name)
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const QString file = QString("%1.%2.png").arg(name, test.name()).replace('/', '-');
     QDir().mkpath(folder);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window.grab().save(folder + '/' + file);
 }
 
