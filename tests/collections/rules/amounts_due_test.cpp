@@ -1,4 +1,4 @@
-#include "collections/rules/instalments.h"
+#include "core/rules/instalments.h"
 #include "platform/base/dates.h"
 #include "tests/collections/sample_accounts.h"
 
