@@ -32,7 +32,7 @@ void checked(FileOperation operation, const QString& path, Call call)
         failFile(operation, path, reasonOf(GetLastError()));
 }
 
-/// Virus scanners and the search indexer hold a new file for a moment; a call by name waits them out.
+/// Virus scanners and the search indexer hold a new file for a moment; this waits them out.
 template <class Call>
 void checkedPatiently(FileOperation operation, const QString& path, Call call)
 {
@@ -139,7 +139,8 @@ void File::unlock(std::int64_t byte) noexcept
 void removeFile(const QString& path)
 {
     const std::wstring name = nativePath(path);
-    checkedPatiently(FileOperation::Remove, path, [&] {
+    // No waiting here: callers try names in turn, to find one that Word or Excel does not hold.
+    checked(FileOperation::Remove, path, [&] {
         return DeleteFileW(name.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
                GetLastError() == ERROR_PATH_NOT_FOUND;
     });

@@ -10,8 +10,7 @@ QString reasonOf(DWORD error)
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT: return "accesul este interzis";
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return "discul este plin";
+    case ERROR_HANDLE_DISK_FULL: return "discul este plin";
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_USER_MAPPED_FILE: return "este folosit de alt program";

@@ -1,0 +1,20 @@
+if(WIN32)
+    enable_language(RC)
+endif()
+
+# Makes the executable a delivered program. On Windows it then opens no console, and has the icon,
+# the version information and a manifest that asks for RIGHTS (asInvoker or requireAdministrator).
+function(zumiro_deliver target)
+    if(NOT WIN32)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION;RIGHTS" "")
+    set(folder ${PROJECT_SOURCE_DIR}/cmake/windows)
+    set(icon ${folder}/zumiro.ico)
+    set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+    configure_file(${folder}/program.manifest.in ${manifest} @ONLY)
+    configure_file(${folder}/program.rc.in ${target}.rc @ONLY)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()
