@@ -151,7 +151,8 @@ void renameFile(const QString& from, const QString& to)
     const std::wstring source = nativePath(from);
     const std::wstring target = nativePath(to);
     checkedPatiently(FileOperation::Rename, to, [&] {
-        return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        return MoveFileExW(source.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     });
 }
 

@@ -20,7 +20,8 @@ QString keyOf(int edition)
 QString CitesteReg(int edition, const QString& name)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, wide(keyOf(edition)), 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, wide(keyOf(edition)), 0, KEY_QUERY_VALUE | view, &key) !=
+        ERROR_SUCCESS)
         return {};
     const QScopeGuard close([&] { RegCloseKey(key); });
 

@@ -49,7 +49,8 @@ protected:
         test::click(window, "Button2");
         os::setFileHook({});
         EXPECT_TRUE(test::isOffered(window, "Button2"));
-        EXPECT_EQ(test::textOf(window, "Memo1").endsWith("Versiune actualizata."), said.toStdString() == updated);
+        EXPECT_EQ(test::textOf(window, "Memo1").endsWith("Versiune actualizata."),
+                  said.toStdString() == updated);
         return said.toStdString();
     }
 

@@ -35,9 +35,11 @@ void tell(QWidget* window, QMessageBox::Icon icon, const QString& text, const QS
 } // namespace
 
 TForm1::TForm1(Payload payload)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       payload_(std::move(payload)),
-      Memo1(named(new QPlainTextEdit, "Memo1")), Button2(named(new QPushButton("Cautare..."), "Button2"))
+      Memo1(named(new QPlainTextEdit, "Memo1")),
+      Button2(named(new QPushButton("Cautare..."), "Button2"))
 {
     setObjectName("TForm1");
     setWindowTitle(programTitle() + " - UpGrade v." + VersiuneProgram.toString());
@@ -107,7 +109,8 @@ void TForm1::Button2Click()
     }
 
     Memo1->appendPlainText("Versiune actualizata.");
-    const QString done = programTitle() + " a fost actualizat la versiunea " + VersiuneProgram.toString() + ".";
+    const QString done =
+        programTitle() + " a fost actualizat la versiunea " + VersiuneProgram.toString() + ".";
     try {
         recordVersion();
         tell(this, QMessageBox::Information, done);

@@ -35,7 +35,8 @@ TEST(SystemFile, IsReadAndWrittenAtOffsetsUnderAnyName)
     EXPECT_EQ(test::filesOf(folder.path()), (std::map<QString, QByteArray>{{"Chitanțe.dbf", "new"}}));
     removeFile(path);
     removeFile(path);
-    EXPECT_THAT([&] { File(path, File::Mode::Write); }, ThrowsMessage<Error>(HasSubstr("deschis: nu exista!")));
+    EXPECT_THAT([&] { File(path, File::Mode::Write); },
+                ThrowsMessage<Error>(HasSubstr("deschis: nu exista!")));
 }
 
 TEST(SystemFile, LocksBelongToTheOpenFile)
