@@ -16,4 +16,9 @@ bool openInShell(const QString& absolutePath)
     return ShellExecuteExW(&request);
 }
 
+void yieldForeground()
+{
+    AllowSetForegroundWindow(ASFW_ANY);
+}
+
 } // namespace zumiro::os

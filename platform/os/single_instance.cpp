@@ -1,5 +1,7 @@
 #include "platform/os/single_instance.h"
 
+#include "platform/os/shell_internal.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -52,6 +54,7 @@ void SingleInstance::onCall(std::function<void()> handler)
 
 void SingleInstance::callFirst() const
 {
+    yieldForeground();
     QLocalSocket socket;
     socket.connectToServer(socketName(lock_));
     socket.waitForConnected(1000);

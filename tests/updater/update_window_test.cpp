@@ -2,6 +2,7 @@
 #include "platform/base/error.h"
 #include "platform/os/file.h"
 #include "platform/os/registry.h"
+#include "platform/os/single_instance.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
 #include "tests/support/windows.h"
@@ -97,6 +98,14 @@ TEST_F(Updater, ReplacesTheProgramOrMakesIt)
         EXPECT_TRUE(QFileInfo(program).isExecutable());
         EXPECT_EQ(os::CitesteReg(IdEditie, "VER"), "1.0001");
     }
+}
+
+TEST_F(Updater, RefusesWhileTheProgramRuns)
+{
+    const os::SingleInstance running(programTitle());
+    EXPECT_EQ(update(), "Inchideti mai intai Zumiro 2027!");
+    EXPECT_EQ(os::readFile(program), "old");
+    EXPECT_EQ(os::CitesteReg(IdEditie, "VER"), "1.0000");
 }
 
 TEST_F(Updater, AFailureAtAnyStepLeavesTheOldProgramAndItsVersion)

@@ -5,6 +5,7 @@
 #include "platform/os/file.h"
 #include "platform/os/program_file.h"
 #include "platform/os/registry.h"
+#include "platform/os/single_instance.h"
 
 #include <QFile>
 
@@ -21,7 +22,8 @@ std::optional<Installation> findInstallation()
 
 bool isRunning(const QString& programFile)
 {
-    return os::isBeingRun(programFile);
+    // The lock knows this user's copy, from whatever file it runs; the file knows the other users'.
+    return os::isRunning(programTitle()) || os::isBeingRun(programFile);
 }
 
 void ExtrageProgram(const QString& resource, const QString& programFile)

@@ -15,6 +15,21 @@
 
 namespace zumiro {
 
+namespace {
+
+/// The updater finds the installation by these values.
+void recordInstallation(const Folders& folders)
+{
+    try {
+        os::ScrieReg(IdEditie, "CALE", QDir::toNativeSeparators(folders.CaleProgram));
+        os::ScrieReg(IdEditie, "VER", VersiuneProgram.toString(4));
+    } catch (const Error&) {
+        // On Windows only an administrator may write them, and the work needs neither.
+    }
+}
+
+} // namespace
+
 Folders prepareFolders(const QString& programFolder)
 {
     Folders folders = Folders::local(programFolder);
@@ -39,9 +54,7 @@ std::exception_ptr prepareData(Session& session, Progress& progress)
     CreeazaTabele(session.db);
     IncarcaSetari(session);
     VerificaVersiune(session.db);
-    // The updater finds the installation by these.
-    os::ScrieReg(IdEditie, "CALE", QDir::toNativeSeparators(session.folders.CaleProgram));
-    os::ScrieReg(IdEditie, "VER", VersiuneProgram.toString(4));
+    recordInstallation(session.folders);
 
     const bool firstOfTheDay = claimDailyMaintenance(session.db, os::today());
     if (firstOfTheDay && !session.folders.networkMode())
