@@ -64,6 +64,13 @@ TEST_F(Startup, CountersPassEveryKeyStillReferredTo)
     EXPECT_EQ(counter("IDPOP"), 77);
 }
 
+TEST_F(Startup, GoesOnWhenTheRegistryCannotBeWritten)
+{
+    os::writeFile(scratch("config"), "a file where the key's folder should be");
+    EXPECT_THROW(os::ScrieReg(IdEditie, "VER", "1"), Error);
+    EXPECT_NO_THROW(start());
+}
+
 TEST_F(Startup, OrphansGoOnTheDaysFirstLocalStart)
 {
     add(Gospodar{.IDGOS = 1, .SATUL = "VALEA MARE"}, DefZone{.LOCALIT = "DEALU"});
