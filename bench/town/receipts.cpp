@@ -144,6 +144,11 @@ private:
 void addReceipts(Session& session)
 {
     WriteTransaction tx(session.db);
+    // The desk takes no money on a levy without its budget accounts.
+    tx.updateAll<CODCL>([](CODCL& levy) {
+        levy.CODCLF = QString("21.07.02.%1.01").arg(levy.IDCOD, 2, 10, QChar('0'));
+        levy.CODCLJ = levy.CODCLF.chopped(1) + '2';
+    });
     CashYear(session, tx).run();
     tx.commit();
 }

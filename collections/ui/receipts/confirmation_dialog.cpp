@@ -6,6 +6,7 @@
 #include "core/rules/taxes.h"
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
+#include "core/ui/levy_nomenclator.h"
 
 namespace zumiro {
 
@@ -173,6 +174,7 @@ void TChitantaF::DetModifP()
 
 void TChitantaF::CodClasifP()
 {
+    desktop().window<TFClasificare>().ArataNomenclator();
     reloadAccountCodes();
 }
 

@@ -5,6 +5,7 @@
 #include "core/rules/grouping.h"
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
+#include "core/ui/levy_nomenclator.h"
 
 namespace zumiro {
 
@@ -29,7 +30,10 @@ TFFaraDebit::TFFaraDebit(Desktop& desktop) : Dialog(desktop, "Operatiuni fara de
     for (const OperationKind& kind : kinds)
         TipOperatiune->addItem(kind.name);
     layOut();
-    addButton("Button2", "Coduri clasificare", Icon::List, [this] { fillLevies(); });
+    addButton("Button2", "Coduri clasificare", Icon::List, [this] {
+        if (this->desktop().window<TFClasificare>().ArataNomenclator())
+            fillLevies();
+    });
     addConfirm("MemoBut", "&Opereaza");
     addCancel();
 

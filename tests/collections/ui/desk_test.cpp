@@ -5,6 +5,7 @@
 #include "collections/ui/receipts/confirmation_dialog.h"
 #include "collections/ui/receipts/history_window.h"
 #include "core/store/action_log.h"
+#include "core/ui/levy_nomenclator.h"
 #include "register/ui/fees/fee_dialog.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
@@ -127,6 +128,26 @@ TEST_F(Desk, ChecksTheReceiptAndWritesNothingWhenGivenUp)
     });
     EXPECT_EQ(loadAccount(db, 1), start);
     EXPECT_EQ(nextCashReceipt(db, session.UtilizatorCurent).NR, 41);
+}
+
+TEST_F(Desk, AMissingAccountCodeIsAddedFromTheReceipt)
+{
+    add(Debit{.IDDEB = 1, .IDGOS = 1, .GRUPA = "Chirie", .SUMAC = 40});
+    atDesk([&](TGospodarieF& desk) {
+        doubleClickRow(desk, "SMDBGrid3", 0);
+        operate(desk, [&](TChitantaF& dialog) {
+            confirm(dialog);
+            EXPECT_THAT(clerk.balloon(), HasSubstr("Nu aveti Contul la Chirie!"));
+            click(dialog, "DetModifP");
+            EXPECT_THAT(clerk.said(), HasSubstr("numai impozitele"));
+            clerk.expect<TFClasificare>([&](TFClasificare&) {
+                add(CODCL{9, "Chirie", "3002.F", "3002.J", "T"});
+            });
+            click(dialog, "CodClasifP");
+            confirm(dialog);
+        });
+    });
+    EXPECT_EQ(all<Chitante>().at(0).CODCLAS, "3002.F");
 }
 
 TEST_F(Desk, PostsEveryKindOfDocument)
