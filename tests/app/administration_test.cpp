@@ -30,6 +30,7 @@ void turnTo(TForm4& window, int section)
 {
     auto& list = test::find<QListWidget>(window, "ListView1");
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(section)).center());
+    QCoreApplication::processEvents();
 }
 
 struct Administration : testing::Test, test::Program {

@@ -47,6 +47,11 @@ TForm4::TForm4(Desktop& desktop)
 {
     addSections();
     ListView1->setIconSize({20, 20});
+    // Tinted, so that the picture of the chosen section can still be seen.
+    QPalette tinted;
+    tinted.setColor(QPalette::Highlight, QColor(0xC4, 0xDD, 0xFA));
+    tinted.setColor(QPalette::HighlightedText, ui::colour::navy);
+    ListView1->setPalette(tinted);
     ListView1->setFixedWidth(ListView1->sizeHintForColumn(0) + 12);
     PageControl1->tabBar()->hide();
     PageControl1->setFixedSize(700, 570);

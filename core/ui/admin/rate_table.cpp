@@ -7,12 +7,12 @@ namespace zumiro {
 RateTable::RateTable(SettingControls& controls, const QStringList& columnTitles) : controls_(controls)
 {
     layout_->setColumnStretch(0, 1);
+    layout_->setContentsMargins(0, 0, 6, 0);
     for (int column = 0; column < columnTitles.size(); ++column) {
         QLabel* title = ui::styled(ui::label({}, columnTitles[column]),
                                    {.text = ui::colour::muted, .bold = true, .pixels = 12});
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         title->setMinimumWidth(58);
-        title->setWordWrap(true);
         layout_->addWidget(title, 0, column + 1);
         nextRow_ = 1;
     }

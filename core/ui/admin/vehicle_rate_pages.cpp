@@ -29,15 +29,16 @@ QWidget* registeredVehicleRatesPage(SettingControls& controls)
     engines.row({"A9"});
     engines.row({"A10"}, "lei / an");
 
-    RateTable rest(controls);
-    rest.heading("Remorci, semiremorci, rulote");
-    for (int n = 14; n <= 17; ++n)
-        rest.row({"AUTO" + QString::number(n)}, "lei / an");
-    rest.heading("Hotararile consiliului local");
+    RateTable trailers(controls);
+    trailers.heading("Remorci, semiremorci, rulote - lei / an");
+    trailers.rows("AUTO", 14, 17);
+    RateTable council(controls);
+    council.heading("Hotararile consiliului local");
     for (const char* name : {"HiRed", "RataInfA1", "MajHCLA1", "RedA1"})
-        rest.row({name}, "%");
-    return adminPage("Pag5", "Impozit pe mijloacele de transport inmatriculate",
-                     {engines.layout(), rest.layout()});
+        council.row({name}, "%");
+    return adminPage(
+        "Pag5", "Impozit pe mijloacele de transport inmatriculate",
+        {engines.layout(), ui::row({ui::grow(trailers.layout(), 9), ui::grow(council.layout(), 11)})});
 }
 
 QWidget* recordedVehicleRatesPage(SettingControls& controls)
@@ -58,7 +59,7 @@ QWidget* lorryRatesPage(SettingControls& controls)
         "Pag8", "Mijloace de transport peste 12 t",
         {
             ui::note("Impozit - lei/an"),
-            axleTable({controls, {"Cu sistem de suspensie pneumatic", "Fara suspensie pneumatica"}}, "G",
+            axleTable({controls, {"Cu sistem de\nsuspensie pneumatic", "Fara suspensie\npneumatica"}}, "G",
                       lorryGroups()),
             ui::form({controls.line("RataInfA3", "%"), controls.line("CotaHCLA3", "%")}),
         });

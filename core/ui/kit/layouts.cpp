@@ -3,6 +3,7 @@
 #include "core/ui/kit/controls.h"
 #include "core/ui/kit/look.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -138,6 +139,11 @@ QWidget* scrolled(Item content)
     area->setWidget(panel({}, content));
     area->widget()->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
+    // Qt follows only Tab into view, not Enter.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* focused) {
+        if (focused && area->isAncestorOf(focused))
+            area->ensureWidgetVisible(focused);
+    });
     return area;
 }
 
