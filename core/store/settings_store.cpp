@@ -163,6 +163,10 @@ void CreeazaIni(WriteTransaction& tx, const Settings& settings)
 {
     tx.createTable<Ini>();
     saveIniRows(tx, settings);
+    // A missing switch reads as off, but a new installation shows its receipts before printing them.
+    if (const SettingKey& preview = settingKey("PreviewC");
+        CitesteSet(tx, serverSection, preview.fileKey).isEmpty())
+        ScrieSet(tx, serverSection, preview.fileKey, settings.text(preview.name));
 }
 
 } // namespace zumiro

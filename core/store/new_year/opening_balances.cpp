@@ -5,6 +5,8 @@
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 
+#include <unordered_set>
+
 namespace zumiro {
 namespace {
 
@@ -40,20 +42,25 @@ LastYear loadLastYear(Database& previous, bool withFees)
 
 void storePag8(WriteTransaction& tx, const OpeningBalances& balances)
 {
-    tx.updateAll<Pag8>([&](Pag8& row) {
-        if (!balances.taxpayers.contains(row.IDGOS))
-            row = {.IDGOS = row.IDGOS};
-    });
-    for (const auto& [IDGOS, taxpayer] : balances.taxpayers) {
-        const Pag8& opening = taxpayer.opening;
-        try {
-            // A file that has lost its row must not lose its debts with it.
-            if (tx.update<Pag8>("IDGOS", IDGOS, [&](Pag8& row) { row = opening; }) == 0)
-                tx.insert(opening);
-        } catch (const Error& error) {
-            throw Error(QString("Ramasitele de la ROL %1 nu pot fi preluate!\n%2")
-                            .arg(taxpayer.ROL, error.message()));
+    std::unordered_set<Id> stored;
+    QString ROL;
+    const auto openingOf = [&](Id IDGOS) {
+        const auto found = balances.taxpayers.find(IDGOS);
+        if (found == balances.taxpayers.end())
+            return Pag8{.IDGOS = IDGOS};
+        stored.insert(IDGOS);
+        ROL = found->second.ROL;
+        return found->second.opening;
+    };
+    try {
+        tx.updateAll<Pag8>([&](Pag8& row) { row = openingOf(row.IDGOS); });
+        // A file that has lost its row must not lose its debts with it.
+        for (const auto& [IDGOS, taxpayer] : balances.taxpayers) {
+            if (!stored.contains(IDGOS))
+                tx.insert(openingOf(IDGOS));
         }
+    } catch (const Error& error) {
+        throw Error(QString("Preluarea ramasitelor s-a oprit la ROL %1!\n%2").arg(ROL, error.message()));
     }
 }
 

@@ -18,7 +18,7 @@ TEST_F(SettingsStore, ANewInstallationHasTheLegalRatesAndTheDefaults)
         {"EC3ZB", "42"}, {"EC4ZA", "0"},     {"EC8ZE", "16"}, {"TER5", "IV"},      {"TIR3", "III"},
         {"A6E3", "319"}, {"A5E4", "172.8"},  {"A10", "40"},   {"CotaCRPF", "0.1"}, {"CotaCNPJ", "0.4"},
         {"RedC", "10"},  {"EvalPJAni", "5"}, {"G15B", "0"},   {"GC24A", "0"},      {"APA13", "0"},
-        {"AUTO17", "0"}, {"PreviewC", "NU"}};
+        {"AUTO17", "0"}, {"PreviewC", "DA"}};
     for (const auto& [name, text] : expected)
         EXPECT_EQ(settings.text(name), text) << name.toStdString();
     EXPECT_EQ(CitesteSet(db, "SERVER", "FARAMAJORARI"), "NU");
