@@ -1,6 +1,7 @@
 #include "collections/ui/desk/taxpayer_card.h"
 
 #include "core/ui/kit.h"
+#include "register/rules/observations.h"
 
 namespace zumiro {
 
@@ -50,7 +51,7 @@ void TaxpayerCard::display(const Gospodar& taxpayer, bool withNoPenaltyIndicator
 {
     for (const auto& fill : fields_)
         fill(taxpayer);
-    Observatii->setPlainText(taxpayer.OBS + taxpayer.OBS2);
+    Observatii->setPlainText(observationsOf(taxpayer));
     MajLab->setVisible(withNoPenaltyIndicator);
     MajDB->setVisible(withNoPenaltyIndicator);
 }

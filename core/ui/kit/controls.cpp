@@ -5,7 +5,9 @@
 #include "platform/base/dates.h"
 #include "platform/os/clock.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSet>
 
@@ -25,6 +27,22 @@ public:
             letter = letter.toUpper();
         return Acceptable;
     }
+};
+
+/// The suggestions of a list swallow Enter, and what is typed next would land one field too early.
+class EnterMovesOn : public QObject {
+public:
+    explicit EnterMovesOn(QComboBox* list) : QObject(list), list_(list) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (isEnter(event))
+            QCoreApplication::postEvent(list_->window(), event->clone());
+        return false;
+    }
+
+private:
+    QComboBox* list_;
 };
 
 class Button : public QPushButton {
@@ -186,6 +204,7 @@ QComboBox* editableCombo(const QString& name, int maxLength)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setValidator(new UpperCase(list));
     list->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    list->completer()->popup()->installEventFilter(new EnterMovesOn(list));
     if (maxLength > 0) {
         list->lineEdit()->setMaxLength(maxLength);
         list->setMinimumContentsLength(std::min(maxLength, 16));
