@@ -50,6 +50,8 @@ Wide powerOfTen(qsizetype exponent)
 Wide commonDivisor(Wide a, Wide positive)
 {
     a = a < 0 ? -a : a;
+    if (((a | positive) >> 64) == 0) // dividing 128 bits is several times slower
+        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(positive));
     while (positive != 0)
         a = std::exchange(positive, a % positive);
     return a;

@@ -207,8 +207,9 @@ void Field::write(char* record, const Value& value) const
         const QString text = toText(value);
         if (number && text.size() > length)
             doesNotFit(*this, value);
-        for (int i = 0; i < length; ++i)
-            start[i] = i < text.size() ? codePage->encode(text[i]) : ' ';
+        std::fill_n(start, length, ' ');
+        std::ranges::transform(QStringView(text).left(length), start,
+                               [&](QChar c) { return codePage->encode(c); });
     } else if (std::holds_alternative<std::monostate>(value) || (day && !day->isValid())) {
         std::fill_n(start, length, isBinary(type) || type == '@' ? '\0' : ' ');
     } else if (number && isBinary(type)) {

@@ -12,6 +12,7 @@ namespace {
 constexpr char deletedMark = '*';
 constexpr char endOfFile = 0x1A;
 constexpr int scanBytes = 256 * 1024;
+constexpr int aheadBytes = 64 * 1024;
 
 Header readHeader(const QString& name, const os::File& file)
 {
@@ -123,6 +124,22 @@ const Field& Table::field(const QString& name) const
     throw Error(QString("Tabela %1 nu are coloana %2!").arg(name_, name));
 }
 
+/// A job that takes the taxpayers in turn asks for one small piece after another, and is served from
+/// larger reads. The file cannot change meanwhile, since the folder is locked.
+void Table::readStored(std::int64_t offset, std::span<char> bytes) const
+{
+    const std::int64_t end = offset + std::ssize(bytes);
+    const auto isAhead = [&] { return offset >= aheadOffset_ && end <= aheadOffset_ + ahead_.size(); };
+    if (std::exchange(readEnd_, end) == offset && bytes.size() < aheadBytes / 4 && !isAhead()) {
+        ahead_ = file_->read(offset, aheadBytes);
+        aheadOffset_ = offset;
+    }
+    if (isAhead())
+        std::memcpy(bytes.data(), ahead_.constData() + (offset - aheadOffset_), bytes.size());
+    else if (file_->read(offset, bytes) != bytes.size())
+        failDamaged(name_);
+}
+
 void Table::readRecords(RecordNo first, RecordNo count, QByteArray& buffer) const
 {
     const qsizetype length = recordLength();
@@ -131,9 +148,7 @@ void Table::readRecords(RecordNo first, RecordNo count, QByteArray& buffer) cons
 
     const RecordNo stored = first < storedCount_ ? std::min(count, storedCount_ - first) : 0;
     if (stored > 0) {
-        const std::span bytes(out, stored * length);
-        if (file_->read(header_.offsetOf(first), bytes) != bytes.size())
-            failDamaged(name_);
+        readStored(header_.offsetOf(first), std::span(out, stored * length));
         for (auto it = replaced_.lower_bound(first); it != replaced_.end() && it->first < first + stored;
              ++it)
             std::memcpy(out + (it->first - first) * length, it->second.constData(), length);

@@ -80,6 +80,7 @@ public:
 
 private:
     void readRecords(RecordNo first, RecordNo count, QByteArray& buffer) const;
+    void readStored(std::int64_t offset, std::span<char> bytes) const;
     KeyIndex& index(const Field& key);
     KeyIndex savedIndex(const Field& key) const;
     void invalidateIndexes();
@@ -88,6 +89,11 @@ private:
     std::optional<os::File> file_;
     Header header_;
     TableIndexes& indexes_;
+
+    /// The part of the file read ahead, and where the latest read ended.
+    mutable QByteArray ahead_;
+    mutable std::int64_t aheadOffset_ = 0;
+    mutable std::int64_t readEnd_ = 0;
 
     /// Records below this number lie in the file or in replaced_, the others in appended_.
     RecordNo storedCount_ = 0;

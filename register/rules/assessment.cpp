@@ -228,6 +228,8 @@ void Assessor::LiniiAuto()
 void Assessor::LiniiAlte()
 {
     for (std::size_t i = 0; i < otherFeeLineNames.size(); ++i) {
+        if (property.otherFees.LIN[i] == 0 && !findLine(otherFeeLineNames[i], otherFeeLineNames[i]))
+            continue;
         Datorii& line = DeschideLinie(otherFeeLineNames[i], otherFeeLineNames[i], PrimaZiAn());
         setAmount(line, (rates.otherFees[i] * property.otherFees.LIN[i]).rounded());
         line.DINDATA = PrimaZiAn();
@@ -243,6 +245,8 @@ void Assessor::LiniiRestante()
 {
     for (std::size_t i = 0; i < feeArrearsLineNames.size(); ++i) {
         const Lei arrears = property.opening.LIN[std::size(openingOrder) + i].rounded();
+        if (arrears == 0 && !findLine(feeArrearsLineNames[i], feeArrearsLineNames[i]))
+            continue;
         Datorii& line =
             DeschideLinie(feeArrearsLineNames[i], feeArrearsLineNames[i], PrimaZiAn().addDays(-1));
         line.REST += arrears - std::exchange(line.RESTINI, arrears);

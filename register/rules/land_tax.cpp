@@ -62,8 +62,10 @@ LandRates::LandRates(const Settings& settings)
 Lei LandRates::extravilanTax(const Pag1& land, int category) const
 {
     Lei tax;
-    for (std::size_t column = 0; column < land.L[category].size(); ++column)
-        tax += land.L[category][column] * extravilan_[category][column];
+    for (std::size_t column = 0; column < land.L[category].size(); ++column) {
+        if (land.L[category][column] != 0)
+            tax += land.L[category][column] * extravilan_[category][column];
+    }
     return tax.rounded();
 }
 

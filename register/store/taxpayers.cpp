@@ -13,6 +13,8 @@ namespace {
 bool comesFirst(const Gospodar* a, const Gospodar* b)
 {
     for (const auto column : {&Gospodar::SATUL, &Gospodar::NUMEP, &Gospodar::ROL}) {
+        if ((a->*column).isSharedWith(b->*column))
+            continue; // as the name of a locality is, among the rows read together
         if (const int order = (a->*column).compare(b->*column); order != 0)
             return order < 0;
     }
