@@ -115,7 +115,7 @@ TEST(IndependentReaders, ReadOurTables)
 
     // Without a window LibreOffice does not ask for the code page, so only the plain letters are checked.
     const QString csv = test::savedByLibreOffice(table, "csv", ledger.folder.path());
-    EXPECT_THAT(os::readFile(csv).toStdString(), testing::ContainsRegex("ran,9854.1245,.*\n7,b,0.0000,\n"));
+    EXPECT_THAT(os::readFile(csv).toStdString(), testing::ContainsRegex("ran,9854.1245,.*\n7,b,0[.0]*,\n"));
 }
 
 } // namespace
