@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/store/session.h"
+#include "platform/base/dates.h"
+#include "platform/os/clock.h"
+
+// The texts that several lists have in common.
+
+namespace zumiro {
+
+inline const QString noRollInRange = QStringLiteral("Nu exista nici un ROL in intervalul specificat!");
+
+inline QString townHallOf(const Session& session)
+{
+    return session.settings.text("PrimariaLab");
+}
+
+inline QString onTheDay(QDate day = os::today())
+{
+    return "la data de " + dateText(day);
+}
+
+} // namespace zumiro

@@ -1,0 +1,235 @@
+#include "enforcement/rules/lists/levy_totals.h"
+
+#include "core/rules/taxes.h"
+#include "enforcement/rules/closing_balance.h"
+
+#include <QSet>
+
+namespace zumiro {
+
+namespace {
+
+/// Lines that begin with a levy and a person type, made as they are first asked for.
+template <class Line>
+class ByLevyAndType {
+public:
+    Line& of(const QString& GRUPA, const Gospodar& taxpayer)
+    {
+        return lines_.try_emplace({GRUPA, taxpayer.TIP}, Line{GRUPA, taxpayer.TIP}).first->second;
+    }
+
+    std::vector<Line> sorted() { return valuesOf(std::move(lines_)); }
+
+private:
+    std::map<std::pair<QString, QString>, Line> lines_;
+};
+
+struct OpeningSums {
+    QString GRUPA;
+    QString TIP;
+    Lei taxArrears;
+    Lei feeArrears;
+    Lei penalties;
+    Lei current;
+};
+
+std::vector<OpeningSums> openingSums(const ListSources& town)
+{
+    ByLevyAndType<OpeningSums> sums;
+    for (const auto& [owner, tax] : town.owned(town.balances)) {
+        OpeningSums& sum = sums.of(tax->GRUPA, *owner);
+        sum.taxArrears += tax->DATORI - tax->DEPOZI;
+        sum.penalties += tax->MAJORI;
+    }
+    for (const auto& [owner, waived] : town.owned(town.exemptions)) {
+        sums.of(impozitCladiri, *owner).current += waived->SCCLAD;
+        sums.of(impozitIntravilan, *owner).current += waived->SCCC + waived->SCTI;
+        sums.of(impozitExtravilan, *owner).current += waived->SCTE;
+        sums.of(impozitTransport, *owner).current += waived->SCAUTO;
+    }
+    for (const auto& [owner, debt] : town.owned(town.debts)) {
+        if (!debt->DINDATA.isValid() || debt->DINDATA > PrimaZiAn())
+            continue;
+        OpeningSums& sum = sums.of(debt->GRUPA, *owner);
+        sum.feeArrears += debt->RESTINI;
+        (debt->DINDATA == PrimaZiAn() ? sum.current : sum.feeArrears) += debt->SUMA2;
+    }
+    return sums.sorted();
+}
+
+/// The largest, should the nomenclator hold the levy twice.
+QString budgetAccount(const std::vector<CODCL>& levies, const QString& GRUPA, bool naturalPerson)
+{
+    QString account;
+    for (const CODCL& levy : levies) {
+        if (levy.GRUPA == GRUPA)
+            account = std::max(account, naturalPerson ? levy.CODCLF : levy.CODCLJ);
+    }
+    return account;
+}
+
+bool isAssessedTax(const Datorii& debt)
+{
+    return debt.GRUPA.startsWith(u"Impozit ");
+}
+
+bool hasRoll(const Gospodar& taxpayer)
+{
+    return !taxpayer.ROL.trimmed().isEmpty();
+}
+
+auto analyticIdentity(const Gospodar* taxpayer)
+{
+    return std::tuple(taxpayer->SATUL, taxpayer->TIP, taxpayer->NUMEP, taxpayer->ROL, taxpayer->CNP,
+                      taxpayer->ADRESA);
+}
+
+/// The amounts of each taxpayer, in the order of `town.taxpayers`.
+std::vector<std::vector<AnalyticLine>> analyticAmounts(const ListSources& town)
+{
+    std::vector<std::vector<AnalyticLine>> amounts(town.taxpayers.size());
+    const auto add = [&](const Gospodar* owner, const QString& GRUPA, Lei arrears, Lei current, Lei balance) {
+        amounts[owner - town.taxpayers.data()].push_back(
+            {owner, GRUPA, owner->NRPERS, arrears, current, balance});
+    };
+    for (const auto& [owner, tax] : town.owned(town.balances))
+        add(owner, tax->GRUPA, tax->DATORI - tax->DEPOZI, tax->SUMA, tax->DATOR - tax->DEPOZ + tax->REST);
+    // One who was never assessed still has his line.
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i].empty())
+            add(&town.taxpayers[i], {}, 0, 0, 0);
+    }
+    for (const auto& [owner, fee] : town.owned(town.debts)) {
+        if (!isAssessedTax(*fee))
+            add(owner, fee->GRUPA, fee->RESTINI, fee->SUMA2, fee->REST + fee->SUMA);
+    }
+    return amounts;
+}
+
+/// Appends one line for each levy of what is, as far as the list can tell, one taxpayer.
+void appendByLevy(std::vector<AnalyticLine>& lines, std::vector<AnalyticLine>& amounts)
+{
+    std::ranges::sort(amounts, {}, &AnalyticLine::GRUPA);
+    const std::size_t first = lines.size();
+    for (const AnalyticLine& amount : amounts) {
+        if (lines.size() == first || lines.back().GRUPA != amount.GRUPA)
+            lines.push_back({amount.owner, amount.GRUPA});
+        AnalyticLine& line = lines.back();
+        line.NRPERS = std::max(line.NRPERS, amount.NRPERS);
+        line.LR += amount.LR;
+        line.CURENT += amount.CURENT;
+        line.SOLDF += amount.SOLDF;
+    }
+    amounts.clear();
+}
+
+} // namespace
+
+std::vector<OpeningTotal> openingTotals(const ListSources& town)
+{
+    std::map<std::tuple<bool, QString, QString>, OpeningTotal> totals;
+    for (const OpeningSums& sum : openingSums(town)) {
+        const bool natural = sum.TIP == u"FIZICA";
+        const QString account = budgetAccount(town.levies, sum.GRUPA, natural);
+        const bool split =
+            sum.GRUPA == impozitCladiri || sum.GRUPA == impozitIntravilan || sum.GRUPA == impozitTransport;
+        const QString name = split ? sum.GRUPA + (natural ? " PF" : " PJ") : sum.GRUPA;
+
+        OpeningTotal& total =
+            totals.try_emplace({!name.startsWith(u"Impozit"), name, account}, OpeningTotal{name, account})
+                .first->second;
+        total.LR += sum.taxArrears + sum.feeArrears;
+        total.LRMAJ += sum.penalties;
+        // A penalty runs on the arrears of a tax, never on a fee or on another penalty.
+        total.LRMAJC += Rotunjeste(Fraction(std::max<Lei>(sum.taxArrears, 0)) / 100);
+        total.CUR += sum.current;
+    }
+    return valuesOf(std::move(totals));
+}
+
+std::vector<OutstandingTotal> outstandingTotals(const TownAccounts& town, const TaxpayerFilter& filter,
+                                                QDate date, Progress& progress)
+{
+    progress.start("Calculez Lista de incasat...", std::ssize(town.taxpayers));
+    ByLevyAndType<OutstandingTotal> totals;
+    for (const Gospodar& taxpayer : town.taxpayers) {
+        progress.step();
+        if (!filter.admits(taxpayer))
+            continue;
+        for (const ClosingBalance& balance : closingBalances(town.of(taxpayer), date)) {
+            OutstandingTotal& total = totals.of(balance.GRUPA, taxpayer);
+            total.RAM += balance.SOLDLR;
+            total.CUR += balance.SOLDDEB;
+            total.AVANS -= balance.SOLDAVANS;
+            total.MAJ += balance.SOLDMAJ;
+        }
+    }
+    return totals.sorted();
+}
+
+std::vector<CollectionRate> collectionRates(const ListSources& town)
+{
+    ByLevyAndType<CollectionRate> rates;
+    for (const auto& [owner, tax] : town.owned(town.balances))
+        rates.of(tax->GRUPA, *owner).MAT0 += tax->SUMA;
+    for (const auto& [owner, debit] : town.owned(town.debits)) {
+        if (debit->SUMAINI > 0)
+            rates.of(debit->GRUPA, *owner).DEBITE += debit->SUMAINI;
+        else if (debit->SUMAINI < 0)
+            rates.of(debit->GRUPA, *owner).SCAZ -= debit->SUMAINI;
+    }
+    for (const auto& [owner, line] : town.owned(town.receipts)) {
+        if (!isTax(line->GRUPA))
+            continue;
+        CollectionRate& rate = rates.of(line->GRUPA, *owner);
+        rate.BONIF += line->REDUCERE;
+        rate.INCAS += line->DEPOZIT + line->CURENT - line->REDUCERE;
+    }
+    auto lines = rates.sorted();
+    std::erase_if(lines, [](const CollectionRate& rate) { return rate.GRUPA.isEmpty(); });
+    return lines;
+}
+
+std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelection& selection)
+{
+    const TaxpayerFilter filter{.type = selection.type};
+    std::vector<const Gospodar*> taxpayers;
+    for (const Gospodar& taxpayer : town.taxpayers) {
+        if (hasRoll(taxpayer) && filter.admits(taxpayer))
+            taxpayers.push_back(&taxpayer);
+    }
+    sortByKey(taxpayers, analyticIdentity);
+
+    const auto amounts = analyticAmounts(town);
+    std::vector<AnalyticLine> lines;
+    std::vector<AnalyticLine> pending;
+    for (const Gospodar* taxpayer : taxpayers) {
+        if (!pending.empty() && analyticIdentity(pending.front().owner) != analyticIdentity(taxpayer))
+            appendByLevy(lines, pending);
+        for (const AnalyticLine& amount : amounts[taxpayer - town.taxpayers.data()]) {
+            if (selection.Grupa.isEmpty() || amount.GRUPA == selection.Grupa)
+                pending.push_back(amount);
+        }
+    }
+    appendByLevy(lines, pending);
+    return lines;
+}
+
+QStringList analyticLevies(const ListSources& town)
+{
+    QSet<QString> names;
+    for (const auto& [owner, tax] : town.owned(town.balances)) {
+        if (hasRoll(*owner))
+            names << tax->GRUPA;
+    }
+    for (const auto& [owner, fee] : town.owned(town.debts)) {
+        if (hasRoll(*owner) && !isAssessedTax(*fee))
+            names << fee->GRUPA;
+    }
+    names.remove({});
+    QStringList levies = names.values();
+    levies.sort();
+    return levies;
+}
+
+} // namespace zumiro

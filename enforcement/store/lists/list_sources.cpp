@@ -1,0 +1,52 @@
+#include "enforcement/store/lists/list_sources.h"
+
+#include "core/rules/taxes.h"
+#include "core/store/database.h"
+
+namespace zumiro {
+
+namespace {
+
+QStringList withKey(const QString& columns)
+{
+    return QStringList("IDGOS") + columns.split(' ');
+}
+
+template <class Row>
+std::vector<Row> load(Transaction& tx, const QString& columns)
+{
+    return columns.isEmpty() ? std::vector<Row>() : tx.all<Row>(withKey(columns));
+}
+
+std::vector<Datorii> loadFeeRows(Transaction& tx, const QString& columns)
+{
+    std::vector<Datorii> fees;
+    tx.forEach<Datorii>(withKey(columns), [&](const Datorii& row) {
+        if (!isTax(row.GRUPA))
+            fees.push_back(row);
+    });
+    return fees;
+}
+
+} // namespace
+
+ListSources loadListSources(Database& db, const ListColumns& columns)
+{
+    ReadTransaction tx(db);
+    ListSources town{.taxpayers = load<Gospodar>(tx, columns.taxpayers),
+                     .debts =
+                         columns.feesOnly ? loadFeeRows(tx, columns.debts) : load<Datorii>(tx, columns.debts),
+                     .balances = load<SoldCalc>(tx, columns.balances),
+                     .debits = load<Debit>(tx, columns.debits),
+                     .exemptions = load<ScVeterani>(tx, columns.exemptions),
+                     .vehicles = load<AutoDet>(tx, columns.vehicles),
+                     .receipts = load<Chitante>(tx, columns.receipts)};
+    if (columns.levies)
+        town.levies = tx.all<CODCL>();
+    town.positions.reserve(std::ssize(town.taxpayers));
+    for (int position = 0; position < std::ssize(town.taxpayers); ++position)
+        town.positions.insert(town.taxpayers[position].IDGOS, position);
+    return town;
+}
+
+} // namespace zumiro

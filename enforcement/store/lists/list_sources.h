@@ -1,0 +1,25 @@
+#pragma once
+
+#include "enforcement/rules/lists/list_sources.h"
+#include "platform/dbase/database.h"
+
+namespace zumiro {
+
+/// The columns that a list reads of each table, besides IDGOS, with blanks between their names. A table
+/// without any is not read.
+struct ListColumns {
+    QString taxpayers;
+    QString debts;
+    QString balances;
+    QString debits;
+    QString exemptions;
+    QString vehicles;
+    QString receipts;
+    bool levies = false;
+    /// Whether to leave out the assessed lines of the four taxes, which are most of Datorii.
+    bool feesOnly = false;
+};
+
+ListSources loadListSources(dbase::Database& db, const ListColumns& columns);
+
+} // namespace zumiro
