@@ -15,6 +15,12 @@ struct VehicleTax {
     bool operator==(const VehicleTax&) const = default;
 };
 
+/// The key by which a taxpayer's vehicles are listed and assessed: those still held come first.
+inline std::pair<int, int> vehicleOrder(const AutoDet& vehicle)
+{
+    return {vehicle.DataOut, vehicle.DataIn};
+}
+
 /// The fiscal year's tax on one means of transport.
 VehicleTax CalcImpozitAuto(const AutoDet& vehicle, const Settings& rates);
 

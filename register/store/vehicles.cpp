@@ -2,6 +2,7 @@
 
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
+#include "register/rules/vehicle_tax.h"
 #include "register/store/taxpayers.h"
 
 #include <set>
@@ -11,8 +12,7 @@ namespace zumiro {
 std::vector<AutoDet> loadVehicles(Transaction& tx, Id IDGOS)
 {
     std::vector<AutoDet> vehicles = tx.where<AutoDet>("IDGOS", IDGOS);
-    std::ranges::stable_sort(
-        vehicles, {}, [](const AutoDet& vehicle) { return std::pair(vehicle.DataOut, vehicle.DataIn); });
+    std::ranges::stable_sort(vehicles, {}, vehicleOrder);
     return vehicles;
 }
 

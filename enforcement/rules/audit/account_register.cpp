@@ -1,0 +1,248 @@
+#include "enforcement/rules/audit/account_register.h"
+
+#include "collections/rules/receipt.h"
+#include "core/rules/taxes.h"
+#include "enforcement/rules/closing_balance.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace zumiro {
+
+const std::array<MovementColumn, 17> movementColumns = {{
+    {"LRAVANS", &AccountMovements::LRAVANS},
+    {"LR", &AccountMovements::LR},
+    {"LRMAJ", &AccountMovements::LRMAJ},
+    {"DEBIT", &AccountMovements::DEBIT},
+    {"BD", &AccountMovements::BD},
+    {"BS", &AccountMovements::BS},
+    {"INCDEB", &AccountMovements::INCDEB},
+    {"INCBON", &AccountMovements::INCBON},
+    {"INCLR", &AccountMovements::INCLR},
+    {"INCMAJC", &AccountMovements::INCMAJC},
+    {"INCMAJLR", &AccountMovements::INCMAJLR},
+    {"INCFD", &AccountMovements::INCFD},
+    {"INCNUM", &AccountMovements::INCNUM},
+    {"SOLDDEB", &AccountMovements::SOLDDEB},
+    {"SOLDMAJ", &AccountMovements::SOLDMAJ},
+    {"SOLDAVANS", &AccountMovements::SOLDAVANS},
+    {"SOLDLR", &AccountMovements::SOLDLR},
+}};
+
+namespace {
+
+/// Posts the rows of the books, one by one, to the accounts that they belong to.
+class Ledger {
+public:
+    Ledger(std::span<const Gospodar> taxpayers, PersonType type) : type_(type)
+    {
+        holders_.reserve(taxpayers.size());
+        for (const Gospodar& taxpayer : taxpayers)
+            holders_.try_emplace(taxpayer.IDGOS, &taxpayer,
+                                 TaxpayerFilter{.type = type}.admitsType(taxpayer.TIP));
+    }
+
+    void post(const Datorii& row);
+    void post(const SoldCalc& balance);
+    void post(const ScVeterani& waived);
+    void post(const Debit& document);
+    void post(const Chitante& line);
+    void close(const TownAccounts& town, const Gospodar& taxpayer, QDate date);
+
+    std::vector<TaxpayerLevyAccount> accounts() &&;
+
+private:
+    struct Holder {
+        const Gospodar* taxpayer = nullptr;
+        bool hasType = false;
+        std::vector<TaxpayerLevyAccount> accounts = {};
+    };
+
+    bool covers(Id IDGOS) { return type_ == PersonType::Any || holders_[IDGOS].hasType; }
+    TaxpayerLevyAccount& account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile = {});
+
+    PersonType type_;
+    std::unordered_map<Id, Holder> holders_;
+};
+
+TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile)
+{
+    Holder& holder = holders_[IDGOS];
+    const QString& ROL = holder.taxpayer ? holder.taxpayer->ROL : rollWithoutFile;
+    for (TaxpayerLevyAccount& account : holder.accounts) {
+        if (account.GRUPA == GRUPA && account.ROL == ROL)
+            return account;
+    }
+    return holder.accounts.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
+}
+
+void Ledger::post(const Datorii& row)
+{
+    if (!covers(row.IDGOS))
+        return;
+    const auto line = [&]() -> AccountMovements& { return account(row.IDGOS, row.GRUPA); };
+    // What a tax brought into the year stands in its balance.
+    if (const Lei opening = broughtForward(row); opening != 0 && !isTax(row.GRUPA))
+        (opening > 0 ? line().LR : line().LRAVANS) += opening;
+    if (row.DINDATA == PrimaZiAn())
+        line().DEBIT += row.SUMA2;
+    if (row.DINDATA > PrimaZiAn() && row.SUMA2 > 0)
+        line().BD += row.SUMA2;
+    if (row.DINDATA > PrimaZiAn() && row.REDUC > 0)
+        line().BS -= row.REDUC;
+}
+
+void Ledger::post(const SoldCalc& balance)
+{
+    if (!covers(balance.IDGOS))
+        return;
+    AccountMovements& line = account(balance.IDGOS, balance.GRUPA);
+    line.LRAVANS -= balance.DEPOZI;
+    line.LR += balance.DATORI;
+    line.LRMAJ += balance.MAJORI;
+}
+
+/// The assessed lines are net of exemptions, which the auditors want to see debited and then decreased.
+void Ledger::post(const ScVeterani& waived)
+{
+    if (!covers(waived.IDGOS))
+        return;
+    const Lei amounts[] = {waived.SCCLAD, waived.SCCC + waived.SCTI, waived.SCTE, waived.SCAUTO};
+    for (std::size_t tax = 0; tax < std::size(amounts); ++tax) {
+        AccountMovements& line = account(waived.IDGOS, GrupeImpozite[tax]);
+        line.DEBIT += amounts[tax];
+        line.BS -= amounts[tax];
+    }
+}
+
+void Ledger::post(const Debit& document)
+{
+    if (!covers(document.IDGOS) || document.SUMAINI == 0)
+        return;
+    AccountMovements& line = account(document.IDGOS, document.GRUPA);
+    (document.SUMAINI > 0 ? line.BD : line.BS) += document.SUMAINI;
+}
+
+/// A receipt goes by the type of person written on it, since it may have no taxpayer.
+void Ledger::post(const Chitante& line)
+{
+    if (line.TIP != cashReceipt && line.TIP != bankPayment)
+        return;
+    if (type_ != PersonType::Any && line.TIPF != (type_ == PersonType::Natural ? u"F" : u"J"))
+        return;
+
+    AccountMovements& paid = account(line.IDGOS, line.GRUPA, line.ROL);
+    if (line.TIP == cashReceipt)
+        paid.INCNUM += line.TOTAL;
+    if (line.IDGOS == withoutDebit) {
+        paid.INCFD += line.TOTAL;
+        return;
+    }
+    paid.INCDEB += line.CURENT + line.DEPOZIT - line.REDUCERE;
+    paid.INCBON += line.REDUCERE;
+    paid.INCLR += line.RESTANTA;
+    paid.INCMAJC += line.MAJOR;
+    paid.INCMAJLR += line.MAJOREST;
+}
+
+void Ledger::close(const TownAccounts& town, const Gospodar& taxpayer, QDate date)
+{
+    if (!covers(taxpayer.IDGOS))
+        return;
+    for (const QString& tax : std::span(GrupeImpozite).first<4>())
+        account(taxpayer.IDGOS, tax);
+    for (const ClosingBalance& balance : closingBalances(town.of(taxpayer), date)) {
+        AccountMovements& line = account(taxpayer.IDGOS, balance.GRUPA);
+        line.SOLDLR += balance.SOLDLR;
+        line.SOLDDEB += balance.SOLDDEB;
+        line.SOLDMAJ += balance.SOLDMAJ;
+        line.SOLDAVANS += balance.SOLDAVANS;
+    }
+}
+
+std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
+{
+    std::vector<std::pair<Id, TaxpayerLevyAccount*>> order;
+    for (auto& [IDGOS, holder] : holders_) {
+        for (TaxpayerLevyAccount& account : holder.accounts) {
+            if (!account.GRUPA.isEmpty())
+                order.emplace_back(IDGOS, &account);
+        }
+    }
+    std::ranges::sort(order, [](const auto& a, const auto& b) {
+        if (a.first == b.first)
+            return std::tie(a.second->ROL, a.second->GRUPA) < std::tie(b.second->ROL, b.second->GRUPA);
+        return std::tie(a.second->ROL, a.first) < std::tie(b.second->ROL, b.first);
+    });
+
+    std::vector<TaxpayerLevyAccount> all;
+    all.reserve(order.size());
+    for (const auto& [IDGOS, account] : order) {
+        if (account->SOLDLR < 0)
+            account->SOLDAVANS += std::exchange(account->SOLDLR, 0);
+        all.push_back(std::move(*account));
+    }
+    return all;
+}
+
+QString budgetAccount(std::span<const CODCL> levies, const QString& GRUPA, PersonType type)
+{
+    if (type == PersonType::Any)
+        return "-";
+    QString largest;
+    for (const CODCL& levy : levies) {
+        if (levy.GRUPA == GRUPA)
+            largest = std::max(largest, type == PersonType::Natural ? levy.CODCLF : levy.CODCLJ);
+    }
+    return largest;
+}
+
+} // namespace
+
+Lei broughtForward(const Datorii& row)
+{
+    if (!row.DINDATA.isValid() || row.DINDATA > PrimaZiAn())
+        return 0;
+    // A row of 1 January holds the year's own amount beside its arrears.
+    return row.DINDATA == PrimaZiAn() ? row.RESTINI : row.RESTINI + row.SUMA2;
+}
+
+std::vector<TaxpayerLevyAccount> taxpayerAccounts(const AccountBooks& books, PersonType type, QDate today,
+                                                  Progress& progress)
+{
+    const TownAccounts& town = books.accounts;
+    Ledger ledger(town.taxpayers, type);
+    const auto post = [&](const auto& rows) {
+        for (const auto& row : rows)
+            ledger.post(row);
+    };
+    post(town.balances.all());
+    post(town.fees.all());
+    post(books.taxLines);
+    post(books.waived);
+    post(town.debits.all());
+    post(books.receipts);
+
+    for (const Gospodar& taxpayer : town.taxpayers) {
+        ledger.close(town, taxpayer, std::min(today, UltimaZiAn()));
+        progress.step();
+    }
+    return std::move(ledger).accounts();
+}
+
+std::vector<LevyAccount> levyAccounts(std::span<const TaxpayerLevyAccount> accounts,
+                                      std::span<const CODCL> levies, PersonType type)
+{
+    std::map<QString, AccountMovements> sums;
+    for (const TaxpayerLevyAccount& account : accounts) {
+        AccountMovements& sum = sums[account.GRUPA];
+        for (const MovementColumn& column : movementColumns)
+            sum.*column.amount += account.*column.amount;
+    }
+    std::vector<LevyAccount> lines;
+    for (const auto& [GRUPA, sum] : sums)
+        lines.push_back({sum, GRUPA, budgetAccount(levies, GRUPA, type)});
+    return lines;
+}
+
+} // namespace zumiro

@@ -1,0 +1,87 @@
+#include "enforcement/store/audit/audit_tables.h"
+
+#include "collections/store/accounts.h"
+#include "core/rules/taxes.h"
+#include "enforcement/rules/audit/vehicle_annex.h"
+
+namespace zumiro {
+namespace {
+
+const QStringList receiptAmounts = {"IDGOS",    "ROL",     "GRUPA",  "TIPF",  "TIP",      "RESTANTA",
+                                    "MAJOREST", "DEPOZIT", "CURENT", "MAJOR", "REDUCERE", "TOTAL"};
+
+template <class Wanted>
+std::vector<Datorii> debtRows(Transaction& tx, const QStringList& columns, Wanted wanted)
+{
+    std::vector<Datorii> rows;
+    tx.forEach<Datorii>(columns, [&](const Datorii& row) {
+        if (wanted(row))
+            rows.push_back(row);
+    });
+    return rows;
+}
+
+} // namespace
+
+AccountBooks loadAccountBooks(Database& db)
+{
+    ReadTransaction tx(db);
+    return {loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}),
+            debtRows(tx, {"IDGOS", "GRUPA", "DINDATA", "SUMA2", "REDUC"},
+                     [](const Datorii& row) { return isTax(row.GRUPA); }),
+            tx.all<ScVeterani>(), tx.all<Chitante>(receiptAmounts), tx.all<CODCL>()};
+}
+
+AnnexTown loadAnnexTown(Database& db)
+{
+    ReadTransaction tx(db);
+    return {
+        ByTaxpayer(tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NUMEP", "CNP", "STRADA", "ADRESA", "TIP"})),
+        tx.all<CODCL>()};
+}
+
+std::vector<Pag1> loadAnnexExtravilan(Database& db)
+{
+    return ReadTransaction(db).all<Pag1>();
+}
+
+std::vector<Pag4> loadAnnexIntravilan(Database& db)
+{
+    return ReadTransaction(db).all<Pag4>();
+}
+
+std::vector<Pag2> loadAnnexBuildings(Database& db)
+{
+    return ReadTransaction(db).all<Pag2>();
+}
+
+AnnexVehicles loadAnnexVehicles(Database& db)
+{
+    ReadTransaction tx(db);
+    return {ByTaxpayer(debtRows(tx, {"IDGOS", "GRUPA", "DENUM", "SUMA2", "UM", "CANT"}, isVehicleTaxRow)),
+            ByTaxpayer(tx.all<AutoDet>())};
+}
+
+AnnexDebts loadAnnexDebts(Database& db)
+{
+    const auto wanted = [](const Datorii& row) {
+        return row.TIP == u"M" || row.DINDATA != PrimaZiAn() || !isTax(row.GRUPA);
+    };
+    ReadTransaction tx(db);
+    return {debtRows(tx,
+                     {"IDGOS", "GRUPA", "DINDATA", "DOCJUS", "NR", "TIP", "SUMA", "REST", "REDUC", "SUMA2",
+                      "RESTINI"},
+                     wanted),
+            tx.all<SoldCalc>({"IDGOS", "GRUPA", "DATORI", "DEPOZI", "MAJORI"}),
+            tx.all<Debit>({"IDGOS", "GRUPA", "NR", "DINDATA", "SUMAINI"})};
+}
+
+AnnexReceipts loadAnnexReceipts(Database& db)
+{
+    const QStringList columns =
+        receiptAmounts + QStringList{"IDCHIT", "SERIA", "NR", "DATAI", "CODCLAS", "NUMEP", "CNP"};
+    ReadTransaction tx(db);
+    return {tx.all<Chitante>(columns), tx.all<ChitAnul>()};
+}
+
+} // namespace zumiro
