@@ -1,6 +1,7 @@
 #include "bench/support.h"
 #include "core/rules/taxes.h"
 #include "enforcement/documents/lists/lists.h"
+#include "enforcement/documents/rolls/rolls.h"
 #include "enforcement/rules/lists/levy_totals.h"
 #include "platform/os/clock.h"
 
@@ -10,6 +11,7 @@ namespace zumiro::bench {
 namespace {
 
 Progress quiet;
+const Period wholeYear{PrimaZiAn(), UltimaZiAn()};
 
 QString analyticSituation(Session& session)
 {
@@ -26,10 +28,7 @@ const std::pair<const char*, QString (*)(Session&)> lists[] = {
     {"ListListareAuto", ListareAuto},
     {"ListMatricolaAuto", [](Session& s) { return MatricolaAuto(s, {}); }},
     {"ListAutoPeste12t", AutoPeste12t},
-    {"ListTerenIntrariIesiri",
-     [](Session& s) {
-         return TerenIntrariIesiri(s, {PrimaZiAn(), UltimaZiAn()}, quiet);
-     }},
+    {"ListTerenIntrariIesiri", [](Session& s) { return TerenIntrariIesiri(s, wholeYear, quiet); }},
     {"ListMatricolaPSIPaza", [](Session& s) { return MatricolaPSIPaza(s, {}, quiet); }},
     {"ListListaAmenzi", [](Session& s) { return ListaAmenzi(s, {"Salubritate"}); }},
     {"ListRezumatLa0101", [](Session& s) { return RezumatLa0101(s, quiet); }},
@@ -40,6 +39,19 @@ const std::pair<const char*, QString (*)(Session&)> lists[] = {
     {"ListListaRamasiteAdresa", [](Session& s) { return ListaRamasiteAdresa(s, {}, quiet); }},
     {"ListListaDeIncasat", [](Session& s) { return ListaDeIncasat(s, {.DataC = os::today()}, quiet); }},
     {"ListPlusuriPeConturi", [](Session& s) { return PlusuriPeConturi(s, quiet); }},
+    {"ListMatricolaTeren", [](Session& s) { return MatricolaTeren(s, {}, quiet); }},
+    {"ListMatricolaCumulata", [](Session& s) { return MatricolaCumulata(s, {}, quiet); }},
+    {"ListMatricolaCladiri", [](Session& s) { return MatricolaCladiri(s, {}, quiet); }},
+    {"ListCladiriNeevaluate",
+     [](Session& s) {
+         return CladiriNeevaluate(s, PersonType::Legal, EvaluationState::ExpiresThisYear, quiet);
+     }},
+    {"ListBorderouDetaliat",
+     [](Session& s) {
+         return BorderouDetaliat(s, {BorderouType::BD, 10, wholeYear}, quiet);
+     }},
+    {"ListBorderouriCumulate", [](Session& s) { return BorderouriCumulate(s, wholeYear, quiet); }},
+    {"ListBorderouCentralizator", [](Session& s) { return BorderouCentralizator(s, wholeYear, quiet); }},
 };
 
 [[maybe_unused]] const bool registered = [] {

@@ -1,5 +1,6 @@
 #include "enforcement/documents/lists/lists.h"
 
+#include "app/wiring/produce.h"
 #include "app/wiring/wiring.h"
 #include "collections/ui/period_dialogs.h"
 #include "enforcement/rules/lists/levy_totals.h"
@@ -9,15 +10,6 @@
 namespace zumiro {
 
 namespace {
-
-/// Makes a list under the progress window, which is gone by the time a failure is shown under the title.
-void produce(const QString& title, const std::function<void(Progress&)>& list)
-{
-    ui::guarded(title, [&] {
-        TContor contor;
-        list(contor);
-    });
-}
 
 void wireRegisterLists(Desktop& desktop, TForm3& main)
 {

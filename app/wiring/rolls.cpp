@@ -1,7 +1,74 @@
+#include "enforcement/documents/rolls/rolls.h"
+
+#include "app/wiring/produce.h"
 #include "app/wiring/wiring.h"
+#include "collections/ui/period_dialogs.h"
+#include "enforcement/ui/borderou_chooser.h"
+#include "enforcement/ui/selection_dialogs.h"
 
 namespace zumiro {
 
-void wireRolls(Desktop&, TForm3&) {}
+namespace {
+
+/// Makes a list of what was chosen, if anything was.
+template <class List, class Choice>
+void listChosen(Desktop& desktop, const QString& title, List list, const std::optional<Choice>& chosen)
+{
+    if (chosen)
+        produce(title, [&](Progress& progress) { list(desktop.session(), *chosen, progress); });
+}
+
+void wireTaxRolls(Desktop& desktop, TForm3& main)
+{
+    const auto bind = [&](const char* entry, auto roll) {
+        main.bind(entry, [&desktop, roll] {
+            listChosen(desktop, "Listare Matricola", roll,
+                       desktop.window<TFAlegeROL>().CereIntervalROL(
+                           "Registrul Matricol", "Inclusiv gospodariile fara patrimoniu", {}));
+        });
+    };
+    bind("Terenuri1", MatricolaTeren);
+    bind("LocuinteAnexe1", MatricolaCladiri);
+    bind("Cumulat1", MatricolaCumulata);
+}
+
+void wireEvaluationLists(Desktop& desktop, TForm3& main)
+{
+    const auto bind = [&](const char* entry, PersonType type, EvaluationState state) {
+        main.bind(entry, [&desktop, type, state] {
+            produce("Cladiri neevaluate",
+                    std::bind_front(CladiriNeevaluate, std::ref(desktop.session()), type, state));
+        });
+    };
+    bind("CladExpiraPF", PersonType::Natural, EvaluationState::ExpiresThisYear);
+    bind("CladExpiraPJ", PersonType::Legal, EvaluationState::ExpiresThisYear);
+    bind("NeevPF", PersonType::Natural, EvaluationState::Expired);
+    bind("NeevPJ", PersonType::Legal, EvaluationState::Expired);
+}
+
+void wireBorderouri(Desktop& desktop, TForm3& main)
+{
+    static const QString title = "Borderouri";
+    main.bind("BordDet", [&] {
+        listChosen(desktop, title, BorderouDetaliat, desktop.window<TBordSelect>().AlegeBorderou());
+    });
+    main.bind("Listacompleta1", [&] {
+        listChosen(desktop, title, BorderouriCumulate,
+                   desktop.window<TFAlegePerioada>().AlegePerioada(false));
+    });
+    main.bind("CentrBord", [&] {
+        listChosen(desktop, title, BorderouCentralizator,
+                   desktop.window<TFAlegePerioada>().AlegePerioada(false));
+    });
+}
+
+} // namespace
+
+void wireRolls(Desktop& desktop, TForm3& main)
+{
+    wireTaxRolls(desktop, main);
+    wireEvaluationLists(desktop, main);
+    wireBorderouri(desktop, main);
+}
 
 } // namespace zumiro

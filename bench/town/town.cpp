@@ -16,6 +16,7 @@ void makeTown(const Folders& folders, int taxpayers)
     addTaxpayers(session, taxpayers);
     addProperty(session);
     addDebts(session);
+    addDocuments(session);
     addReceipts(session);
 }
 

@@ -35,6 +35,8 @@ void addTaxpayers(Session& session, int count);
 void addProperty(Session& session);
 /// By the real assessment.
 void addDebts(Session& session);
+/// Debits and decreases of the year, and fees entered by hand, some of them reduced.
+void addDocuments(Session& session);
 void addReceipts(Session& session);
 
 } // namespace zumiro::sample

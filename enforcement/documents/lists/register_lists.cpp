@@ -142,8 +142,7 @@ QString MatricolaAuto(Session& session, const TaxpayerFilter& filter)
                       Fixed(v->Tonaj),
                       Impozit};
     };
-    const QString locality = filter.SATUL.isEmpty() ? session.settings.text("LocalitateaLab") : filter.SATUL;
-    return showXlsList(session.folders, "RMAuto.xls", {{"#LOC", locality}},
+    return showXlsList(session.folders, "RMAuto.xls", {{"#LOC", localityOf(session, filter)}},
                        XlsRecords(fields, lines, recordOf));
 }
 

@@ -1,0 +1,104 @@
+#include "collections/ui/period_dialogs.h"
+#include "enforcement/ui/borderou_chooser.h"
+#include "enforcement/ui/selection_dialogs.h"
+#include "tests/app/program.h"
+#include "tests/support/taxpayers.h"
+#include "tests/support/workbooks.h"
+
+namespace zumiro {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct RollsMenu : testing::Test, test::Program {
+    /// The text of the one workbook that the entry opens.
+    std::string shownBy(const QString& entry)
+    {
+        click(entry);
+        return opened.size() == 1 ? test::sheetRows(opened.takeLast()).join('\n').toStdString() : "";
+    }
+
+    template <class Window>
+    void accept()
+    {
+        clerk.expect<Window>([](Window& w) { test::click(w, "MemoBut"); });
+    }
+
+    static Datorii fine(int NR, Lei amount, Lei REDUC = 0)
+    {
+        return {.DINDATA = {2027, 2, 1},
+                .GRUPA = "Amenzi",
+                .NR = NR,
+                .REDUC = REDUC,
+                .TIP = "M",
+                .SUMA2 = amount};
+    }
+};
+
+TEST_F(RollsMenu, EveryEntryOpensItsOwnList)
+{
+    accept<TFAlegeROL>();
+    click("LocuinteAnexe1");
+    EXPECT_EQ(clerk.said(), "Eroare: Listare Matricola: Nu exista nici un ROL in intervalul specificat!\n");
+
+    const Pag2 shop{.TIPC = "N", .DATAEVAL = {2015, 1, 1}, .DATAIN = {2015, 1, 1}};
+    test::addFile(*this, test::household("1", "POP ION"), shop);
+    test::addFile(*this, {.ROL = "2", .NUMEP = "AGRO SRL", .TIP = "JURIDICA"}, shop);
+    for (const auto& [entry, title] : {std::pair("Terenuri1", "MATRICOL TEREN"),
+                                       {"LocuinteAnexe1", "MATRICOL CLADIRI"},
+                                       {"Cumulat1", "TOTAL GENERAL"}}) {
+        accept<TFAlegeROL>();
+        EXPECT_THAT(shownBy(entry), HasSubstr(title));
+    }
+    for (const auto& [entry, title] :
+         {std::pair("Listacompleta1", "BORDEROU CUMULAT"), {"CentrBord", "BORDEROU CENTRALIZATOR"}}) {
+        accept<TFAlegePerioada>();
+        EXPECT_THAT(shownBy(entry), HasSubstr(title));
+    }
+    for (const auto& [entry, title, owner] : {std::tuple("CladExpiraPF", "LE EXPIRA", "POP ION"),
+                                              {"CladExpiraPJ", "LE EXPIRA", "AGRO SRL"},
+                                              {"NeevPF", "NEEVALUATE", "POP ION"},
+                                              {"NeevPJ", "NEEVALUATE", "AGRO SRL"}})
+        EXPECT_THAT(shownBy(entry), AllOf(HasSubstr(title), HasSubstr(owner)));
+}
+
+TEST_F(RollsMenu, ThereMustBeABorderouToChoose)
+{
+    clerk.expect<TBordSelect>([&](TBordSelect& w) {
+        test::click(w, "MemoBut");
+        EXPECT_EQ(clerk.balloon(), "SMDBGrid1: Nu aveti ce alege!");
+    });
+    click("BordDet");
+
+    test::addFile(*this, test::household("1", "POP ION"), fine(0, 100));
+    click("BordDet");
+    EXPECT_EQ(clerk.said(), "Eroare: Alegere Borderou: Nu aveti nici un Borderou introdus!\n");
+    EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(RollsMenu, TheChosenBorderouIsListedForThePeriodThatStays)
+{
+    test::addFile(*this, test::household("1", "POP ION"), fine(12, 300, 150), fine(3, 40), fine(0, 5));
+    clerk.expect<TBordSelect>([](TBordSelect& w) {
+        EXPECT_THAT(test::gridRows(w, "SMDBGrid1"),
+                    ElementsAre("BD||5", "BD|3|40", "BD|12|300", "BS|12|150"));
+        EXPECT_EQ(test::focused(w), "DeLa");
+        EXPECT_EQ(test::textOf(w, "DeLa"), "01.01.2027");
+        EXPECT_EQ(test::textOf(w, "PanaLa"), "15.02.2027");
+        test::type(w, "DeLa", "01.02.2027");
+        test::click(w, "MemoBut");
+    });
+    EXPECT_THAT(shownBy("BordDet"), AllOf(HasSubstr("SCADERI\nNR. 12"), HasSubstr("POP ION|01.02.2027|150")));
+
+    clerk.expect<TBordSelect>([](TBordSelect& w) {
+        EXPECT_EQ(test::textOf(w, "DeLa"), "01.02.2027");
+        test::doubleClickRow(w, "SMDBGrid1", 1);
+    });
+    EXPECT_THAT(shownBy("BordDet"), AllOf(HasSubstr("DEBITE\nNR. 3"), HasSubstr("TOTAL|40")));
+}
+
+} // namespace
+} // namespace zumiro
