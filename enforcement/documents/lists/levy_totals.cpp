@@ -45,14 +45,12 @@ QString RezumatIncasari(Session& session, const CollectCriteria& criteria, Progr
 
 QString GradColectare(Session& session, Progress& progress)
 {
-    progress.start("Calculez Matricola...", 2);
+    progress.start("Calculez Matricola...", 0);
     const auto town = loadListSources(session.db, {.taxpayers = "TIP",
                                                    .balances = "GRUPA SUMA",
                                                    .debits = "GRUPA SUMAINI",
                                                    .receipts = "GRUPA DEPOZIT CURENT REDUCERE"});
-    progress.step();
-    const auto rates = collectionRates(town);
-    progress.step();
+    const auto rates = collectionRates(town, progress);
 
     TExpXLSOLE list(session.folders, "Grad.xls");
     list.InlocuiesteTot("#LADATA", onTheDay());
@@ -68,7 +66,7 @@ ListSources loadAnalyticSources(Session& session)
     return loadListSources(session.db, {.taxpayers = "SATUL ROL NUMEP CNP ADRESA NRPERS TIP",
                                         .debts = "GRUPA SUMA REST SUMA2 RESTINI",
                                         .balances = "GRUPA SUMA REST DATOR DEPOZ DATORI DEPOZI",
-                                        .feesOnly = true});
+                                        .keepsLevy = isFeeOrFine});
 }
 
 QString SituatieAnalitica(Session& session, const ListSources& town, const LevySelection& selection)

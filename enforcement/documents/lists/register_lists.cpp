@@ -1,6 +1,7 @@
 #include "enforcement/rules/lists/register_lists.h"
 
 #include "core/documents/xls_fillers.h"
+#include "core/rules/taxes.h"
 #include "enforcement/documents/lists/headings.h"
 #include "enforcement/documents/lists/lists.h"
 #include "enforcement/store/lists/list_sources.h"
@@ -148,8 +149,10 @@ QString MatricolaAuto(Session& session, const TaxpayerFilter& filter)
 
 QString AutoPeste12t(Session& session)
 {
-    const auto town =
-        loadListSources(session.db, {.taxpayers = "ROL NUMEP TIP", .debts = "GRUPA DENUM CANT SUMA2"});
+    const auto town = loadListSources(
+        session.db, {.taxpayers = "ROL NUMEP TIP",
+                     .debts = "GRUPA DENUM CANT SUMA2",
+                     .keepsLevy = [](const QString& GRUPA) { return GRUPA == impozitTransport; }});
     const auto lines = heavyVehicleLines(town);
     return showXlsList(
         session.folders, "Peste12.xls", {{"#UAT", townHallOf(session)}},
@@ -183,9 +186,9 @@ QString TerenIntrariIesiri(Session& session, Period period, Progress& progress)
 QString MatricolaPSIPaza(Session& session, const RollSelection& selection, Progress& progress)
 {
     progress.start(" Calculez ...", 2);
-    const auto town = loadListSources(
-        session.db,
-        {.taxpayers = "SATUL ROL TIP", .debts = "SATUL ROL GRUPA DINDATA SUMA2 RESTINI", .feesOnly = true});
+    const auto town = loadListSources(session.db, {.taxpayers = "SATUL ROL TIP",
+                                                   .debts = "SATUL ROL GRUPA DINDATA SUMA2 RESTINI",
+                                                   .keepsLevy = isFeeOrFine});
     progress.step();
     const auto lines = psiPazaLines(town, selection);
     progress.step();
@@ -203,7 +206,7 @@ QString ListaAmenzi(Session& session, const LevySelection& selection)
     const auto town =
         loadListSources(session.db, {.taxpayers = "SATUL NUMEP CNP STRADA ADRESA TIP",
                                      .debts = "ROL GRUPA DINDATA DOCJUS NR SUMA REST SUMA2 RESTINI",
-                                     .feesOnly = true});
+                                     .keepsLevy = isFeeOrFine});
     const auto lines = fineLines(town, selection);
     const QStringList fields = {"NUMEP", "CNP",     "SATUL", "ADRESA", "ROL", "DOCJUS",
                                 "NR",    "DINDATA", "VAL1",  "SOLD1",  "A48"};

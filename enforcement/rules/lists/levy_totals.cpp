@@ -167,17 +167,21 @@ std::vector<OutstandingTotal> outstandingTotals(const TownAccounts& town, const 
     return totals.sorted();
 }
 
-std::vector<CollectionRate> collectionRates(const ListSources& town)
+std::vector<CollectionRate> collectionRates(const ListSources& town, Progress& progress)
 {
     ByLevyAndType<CollectionRate> rates;
     for (const auto& [owner, tax] : town.owned(town.balances))
         rates.of(tax->GRUPA, *owner).MAT0 += tax->SUMA;
+
+    progress.start("Adaug Borderourile...", 0);
     for (const auto& [owner, debit] : town.owned(town.debits)) {
         if (debit->SUMAINI > 0)
             rates.of(debit->GRUPA, *owner).DEBITE += debit->SUMAINI;
         else if (debit->SUMAINI < 0)
             rates.of(debit->GRUPA, *owner).SCAZ -= debit->SUMAINI;
     }
+
+    progress.start("Adaug Bonificatiile...", 0);
     for (const auto& [owner, line] : town.owned(town.receipts)) {
         if (!isTax(line->GRUPA))
             continue;

@@ -45,7 +45,7 @@ struct CollectionRate {
 };
 
 /// How much of the year's taxes has come in, by levy and person type.
-std::vector<CollectionRate> collectionRates(const ListSources& town);
+std::vector<CollectionRate> collectionRates(const ListSources& town, Progress& progress);
 
 struct AnalyticLine {
     const Gospodar* owner = nullptr;

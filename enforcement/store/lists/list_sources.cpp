@@ -18,24 +18,30 @@ std::vector<Row> load(Transaction& tx, const QString& columns)
     return columns.isEmpty() ? std::vector<Row>() : tx.all<Row>(withKey(columns));
 }
 
-std::vector<Datorii> loadFeeRows(Transaction& tx, const QString& columns)
+std::vector<Datorii> loadDebts(Transaction& tx, const ListColumns& columns)
 {
-    std::vector<Datorii> fees;
-    tx.forEach<Datorii>(withKey(columns), [&](const Datorii& row) {
-        if (!isTax(row.GRUPA))
-            fees.push_back(row);
+    if (!columns.keepsLevy)
+        return load<Datorii>(tx, columns.debts);
+    std::vector<Datorii> debts;
+    tx.forEach<Datorii>(withKey(columns.debts), [&](const Datorii& row) {
+        if (columns.keepsLevy(row.GRUPA))
+            debts.push_back(row);
     });
-    return fees;
+    return debts;
 }
 
 } // namespace
+
+bool isFeeOrFine(const QString& GRUPA)
+{
+    return !isTax(GRUPA);
+}
 
 ListSources loadListSources(Database& db, const ListColumns& columns)
 {
     ReadTransaction tx(db);
     ListSources town{.taxpayers = load<Gospodar>(tx, columns.taxpayers),
-                     .debts =
-                         columns.feesOnly ? loadFeeRows(tx, columns.debts) : load<Datorii>(tx, columns.debts),
+                     .debts = loadDebts(tx, columns),
                      .balances = load<SoldCalc>(tx, columns.balances),
                      .debits = load<Debit>(tx, columns.debits),
                      .exemptions = load<ScVeterani>(tx, columns.exemptions),

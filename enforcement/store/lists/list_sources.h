@@ -16,9 +16,11 @@ struct ListColumns {
     QString vehicles;
     QString receipts;
     bool levies = false;
-    /// Whether to leave out the assessed lines of the four taxes, which are most of Datorii.
-    bool feesOnly = false;
+    /// Datorii is the largest table, so a list of some of its levies keeps only those.
+    bool (*keepsLevy)(const QString& GRUPA) = nullptr;
 };
+
+bool isFeeOrFine(const QString& GRUPA);
 
 ListSources loadListSources(dbase::Database& db, const ListColumns& columns);
 
