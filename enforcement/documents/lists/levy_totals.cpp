@@ -14,9 +14,10 @@ QString RezumatLa0101(Session& session, Progress& progress)
 {
     progress.start("Calculez Lista de incasat...", 2);
     const auto town = loadListSources(session.db, {.taxpayers = "TIP",
-                                                   .debts = "GRUPA DINDATA SUMA2 RESTINI",
+
                                                    .balances = "GRUPA DATORI DEPOZI MAJORI",
                                                    .exemptions = "SCCLAD SCCC SCTI SCTE SCAUTO",
+                                                   .initialDebts = true,
                                                    .levies = true});
     progress.step();
     const auto totals = openingTotals(town);
@@ -46,10 +47,9 @@ QString RezumatIncasari(Session& session, const CollectCriteria& criteria, Progr
 QString GradColectare(Session& session, Progress& progress)
 {
     progress.start("Calculez Matricola...", 0);
-    const auto town = loadListSources(session.db, {.taxpayers = "TIP",
-                                                   .balances = "GRUPA SUMA",
-                                                   .debits = "GRUPA SUMAINI",
-                                                   .receipts = "GRUPA DEPOZIT CURENT REDUCERE"});
+    const auto town = loadListSources(
+        session.db,
+        {.taxpayers = "TIP", .balances = "GRUPA SUMA", .debits = "GRUPA SUMAINI", .receipts = true});
     const auto rates = collectionRates(town, progress);
 
     TExpXLSOLE list(session.folders, "Grad.xls");

@@ -47,7 +47,7 @@ std::vector<OpeningSums> openingSums(const ListSources& town)
         sums.of(impozitExtravilan, *owner).current += waived->SCTE;
         sums.of(impozitTransport, *owner).current += waived->SCAUTO;
     }
-    for (const auto& [owner, debt] : town.owned(town.debts)) {
+    for (const auto& [owner, debt] : town.owned(town.initialDebts)) {
         if (!debt->DINDATA.isValid() || debt->DINDATA > PrimaZiAn())
             continue;
         OpeningSums& sum = sums.of(debt->GRUPA, *owner);

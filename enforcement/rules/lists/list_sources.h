@@ -16,6 +16,24 @@ struct OwnedRow {
     const Row* row;
 };
 
+// Two lists go through all of the largest tables, and keep of each row only these few columns.
+
+struct InitialDebt {
+    Id IDGOS = 0;
+    QString GRUPA;
+    QDate DINDATA;
+    Lei SUMA2;
+    Lei RESTINI;
+};
+
+struct CollectedAmounts {
+    Id IDGOS = 0;
+    QString GRUPA;
+    Lei DEPOZIT;
+    Lei CURENT;
+    Lei REDUCERE;
+};
+
 /// The tables that one list reads. Those that it does not need stay empty.
 struct ListSources {
     std::vector<Gospodar> taxpayers;
@@ -24,7 +42,8 @@ struct ListSources {
     std::vector<Debit> debits;
     std::vector<ScVeterani> exemptions;
     std::vector<AutoDet> vehicles;
-    std::vector<Chitante> receipts;
+    std::vector<InitialDebt> initialDebts;
+    std::vector<CollectedAmounts> receipts;
     std::vector<CODCL> levies;
 
     /// Of each IDGOS in `taxpayers`.

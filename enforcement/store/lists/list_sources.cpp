@@ -45,8 +45,19 @@ ListSources loadListSources(Database& db, const ListColumns& columns)
                      .balances = load<SoldCalc>(tx, columns.balances),
                      .debits = load<Debit>(tx, columns.debits),
                      .exemptions = load<ScVeterani>(tx, columns.exemptions),
-                     .vehicles = load<AutoDet>(tx, columns.vehicles),
-                     .receipts = load<Chitante>(tx, columns.receipts)};
+                     .vehicles = load<AutoDet>(tx, columns.vehicles)};
+    if (columns.initialDebts) {
+        town.initialDebts.reserve(tx.table<Datorii>().recordCount());
+        tx.forEach<Datorii>(withKey("GRUPA DINDATA SUMA2 RESTINI"), [&](const Datorii& row) {
+            town.initialDebts.push_back({row.IDGOS, row.GRUPA, row.DINDATA, row.SUMA2, row.RESTINI});
+        });
+    }
+    if (columns.receipts) {
+        town.receipts.reserve(tx.table<Chitante>().recordCount());
+        tx.forEach<Chitante>(withKey("GRUPA DEPOZIT CURENT REDUCERE"), [&](const Chitante& row) {
+            town.receipts.push_back({row.IDGOS, row.GRUPA, row.DEPOZIT, row.CURENT, row.REDUCERE});
+        });
+    }
     if (columns.levies)
         town.levies = tx.all<CODCL>();
     town.positions.reserve(std::ssize(town.taxpayers));

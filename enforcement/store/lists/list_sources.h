@@ -14,7 +14,8 @@ struct ListColumns {
     QString debits;
     QString exemptions;
     QString vehicles;
-    QString receipts;
+    bool initialDebts = false;
+    bool receipts = false;
     bool levies = false;
     /// Datorii is the largest table, so a list of some of its levies keeps only those.
     bool (*keepsLevy)(const QString& GRUPA) = nullptr;
