@@ -5,6 +5,8 @@
 #include "tests/support/taxpayers.h"
 #include "tests/support/workbooks.h"
 
+#include <QApplication>
+
 namespace zumiro {
 namespace {
 
@@ -63,6 +65,18 @@ TEST_F(RollsMenu, EveryEntryOpensItsOwnList)
                                               {"NeevPF", "NEEVALUATE", "POP ION"},
                                               {"NeevPJ", "NEEVALUATE", "AGRO SRL"}})
         EXPECT_THAT(shownBy(entry), AllOf(HasSubstr(title), HasSubstr(owner)));
+}
+
+TEST_F(RollsMenu, AMissingTableIsSaidAndReleasesTheProgressWindow)
+{
+    WriteTransaction tx(db);
+    tx.removeFile(dbase::rowLayout<Pag4>().table());
+    tx.commit();
+    accept<TFAlegeROL>();
+    click("Terenuri1");
+    EXPECT_THAT(clerk.said(), AllOf(HasSubstr("Eroare: Listare Matricola: "), HasSubstr("Pag4")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 TEST_F(RollsMenu, ThereMustBeABorderouToChoose)

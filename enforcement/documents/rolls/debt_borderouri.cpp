@@ -106,7 +106,9 @@ private:
         const int middle = firstLevy + int(summary_.totals.size()) / 2;
         for (int column = firstLevy; const auto& [levy, total] : summary_.totals) {
             sheet_.set(6, column, QString(column == middle ? "S U M A" : ""), "size=9 bold center border=t");
-            sheet_.set(7, column++, levy, "size=9 center wrap box");
+            // A single word would be broken in two.
+            sheet_.set(7, column++, levy,
+                       levy.contains(' ') ? "size=9 center box wrap" : "size=9 center box shrink");
         }
         sheet_.set(6, totalColumn_, QString("TOTAL"), upper);
         sheet_.set(7, totalColumn_, {}, lower);
