@@ -31,6 +31,7 @@ TEST_F(AuditMenu, AnEmptyTownStillGetsEveryFile)
     EXPECT_EQ(opened, QStringList({workbooks, texts}));
     EXPECT_EQ(filesIn(workbooks), 10);
     EXPECT_EQ(filesIn(texts), 2);
+    EXPECT_EQ(test::sheetRows(workbooks + "/A5 Matricola amenzi.xls").size(), 3);
     for (const auto& [name, content] : test::filesOf(texts))
         EXPECT_EQ(content.count("\r\n"), 1);
 

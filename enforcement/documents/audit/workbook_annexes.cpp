@@ -120,8 +120,8 @@ void AnnexRun::write(const std::vector<Line>& lines, const QStringList& fields, 
     };
 
     progress_.start(annex_->progressText, lines.size());
-    TExpXLSOLE book(session_.folders, annex_->templateName);
-    book.UmpleDinQuery(XlsRecords(fields + common, lines, wholeRecord));
+    TExportXLSModel book(session_.folders, annex_->templateName);
+    book.UmpleDinDataSet(XlsRecords(fields + common, lines, wholeRecord));
     book.saveAs(folder_ + '/' + annex_->fileName);
 }
 
