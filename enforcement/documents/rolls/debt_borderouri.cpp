@@ -119,8 +119,11 @@ private:
     Lei writeAmounts(int row, const BorderouCentralizer::ByLevy& amounts, xls::StyleWords style)
     {
         std::vector<Value> cells;
-        for (const auto& [levy, total] : summary_.totals)
-            cells.push_back(amounts.contains(levy) ? amounts.at(levy) : Value());
+        for (const auto& [levy, total] : summary_.totals) {
+            Value& cell = cells.emplace_back();
+            if (amounts.contains(levy))
+                cell = amounts.at(levy);
+        }
         sheet_.setRow(row, firstLevy, cells, style);
         return sumOf(amounts, &BorderouCentralizer::ByLevy::value_type::second);
     }
