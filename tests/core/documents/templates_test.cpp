@@ -8,10 +8,14 @@
 namespace zumiro {
 namespace {
 
-TEST(Templates, EveryFileIsCarriedAsItIs)
+TEST(Templates, EveryFileIsCarried)
 {
-    for (const auto& [name, content] : test::filesOf(test::sourcePath("templates")))
-        EXPECT_TRUE(templateBytes(name.toUpper()) == content) << qPrintable(name);
+    for (const auto& [name, content] : test::filesOf(test::sourcePath("templates"))) {
+        if (name.endsWith(".sheet"))
+            EXPECT_TRUE(carriesTemplate(name.chopped(5).toUpper() + "XLS")) << qPrintable(name);
+        else
+            EXPECT_TRUE(templateBytes(name.toUpper()) == content) << qPrintable(name);
+    }
     EXPECT_FALSE(carriesTemplate("Absent.pdf"));
     EXPECT_THROW(templateBytes("Absent.pdf"), Error);
 }
