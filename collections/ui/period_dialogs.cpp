@@ -15,6 +15,12 @@ PeriodDialog::PeriodDialog(Desktop& desktop, const QString& caption, const QStri
     ui::onEnter(Data1, [this] { confirm(); });
 }
 
+void PeriodDialog::setPeriod(const Period& period)
+{
+    Data0->setDate(period.Data0);
+    Data1->setDate(period.Data1);
+}
+
 std::optional<Period> PeriodDialog::ask(bool showOption)
 {
     ui::showField(option_, showOption);

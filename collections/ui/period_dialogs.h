@@ -7,6 +7,9 @@ namespace zumiro {
 
 /// Asks for a first and a last day. Both start as today, and then stay as the user left them.
 class PeriodDialog : public Dialog {
+public:
+    void setPeriod(const Period& period);
+
 protected:
     /// The `option` stands under the two days, with its caption when it has one.
     PeriodDialog(Desktop& desktop, const QString& caption, const QString& confirmCaption,
