@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <numeric>
+
 namespace zumiro {
 
 namespace {
@@ -39,6 +41,25 @@ void setMarkers(xls::Sheet sheet, int row, int column, const QStringList& fields
 {
     for (const QString& field : fields)
         sheet.set(row, column++, '#' + field);
+}
+
+/// Fills the collections by levy with the totals of each tax and person type as plain numbers.
+void fillWithoutRowFormulas(TExportXLSModel& list, int detailRow, const std::vector<ReceiptTableRow>& rows,
+                            const QStringList& fields)
+{
+    constexpr int width = CollectionsByLevy::taxWidth, halves = CollectionsByLevy::taxColumns / width;
+    const auto totalColumn = [](int half) { return 13 + half * (width + 1); };
+    xls::Sheet sheet = list.sheet();
+    for (int half = 0; half < halves; ++half)
+        sheet.set(detailRow, totalColumn(half), Lei());
+    list.UmpleDinDataSet(tableRecords(rows, fields));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        for (int half = 0; half < halves; ++half) {
+            const auto first = rows[index].amounts.begin() + half * width;
+            if (const Lei total = std::accumulate(first, first + width, Lei()); total != 0)
+                sheet.set(detailRow + int(index), totalColumn(half), total);
+        }
+    }
 }
 
 QString documentName(const QString& TIP)
@@ -83,7 +104,12 @@ QString showCollectionsByLevy(Session& session, const SummaryScope& scope)
         setMarkers(sheet, detailRow, firstFeeColumn + offset,
                    fields.mid(Table::taxColumns + offset, Table::feeWidth));
     }
-    list.UmpleDinDataSet(tableRecords(table.rows, fields));
+    // Eight formulas for each of a year's receipts would almost double the wait.
+    constexpr std::size_t mostRowsWithFormulas = 2000;
+    if (table.rows.size() <= mostRowsWithFormulas)
+        list.UmpleDinDataSet(tableRecords(table.rows, fields));
+    else
+        fillWithoutRowFormulas(list, detailRow, table.rows, fields);
     return list.SalveazaSiArata();
 }
 

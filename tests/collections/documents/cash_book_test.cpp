@@ -74,6 +74,25 @@ TEST_F(CashBook, CollectionsByLevyAgreeWithTheRegister)
     EXPECT_EQ(cells(showCollectionsByLevy(session, dayWithTransfers), 20, 59, 1), "679"); // + 60 + 9
 }
 
+TEST_F(CashBook, ALongListOfCollectionsReadsLikeAShortOne)
+{
+    const QStringList shortList = sheetRows(showCollectionsByLevy(session, day));
+    std::vector<Chitante> more(2500, {.DATAI = march15,
+                                      .GRUPA = impozitTransport,
+                                      .TIPF = "J",
+                                      .CURENT = 900,
+                                      .MAJOR = 1,
+                                      .TOTAL = 901,
+                                      .TIP = cashReceipt});
+    for (Id id = 100; Chitante & line : more)
+        line.IDCHIT = id++;
+    add(more);
+
+    const QString longList = showCollectionsByLevy(session, day);
+    EXPECT_EQ(sheetRows(longList).first(17), shortList.first(17));
+    EXPECT_EQ(cells(longList, 18 + 2500, 52, 8), "2250000|0|2500|2252500|0|-58|-58|2253110");
+}
+
 TEST_F(CashBook, EachFeeOfThePeriodGetsABlockInOrderOfName)
 {
     add(Chitante{.IDCHIT = 90, .DATAI = march15, .GRUPA = "Amenzi", .RESTANTA = 4, .TOTAL = 4, .TIP = "O"});
