@@ -130,7 +130,7 @@ QString showCompensations(Session& session, const SummaryScope& scope)
     xls::Sheet sheet = list.sheet();
     sheet.repeatColumns(firstColumn, firstColumn + CompensationTable::width - 1, int(table.accounts.size()));
     QStringList fields;
-    for (int key = 1; const LevyAccount& account : table.accounts) {
+    for (int key = 1; const RevenueAccount& account : table.accounts) {
         sheet.set(nameRow, firstColumn + int(fields.size()),
                   account.GRUPA + " - " + account.CODCLAS + " - P" + account.TIPF);
         for (const char* part : {"REST", "MAJR", "DEP", "CURENT", "MAJOR", "RED"})

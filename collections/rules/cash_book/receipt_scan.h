@@ -37,15 +37,15 @@ struct ReceiptQuery {
 using ReceiptScan = std::function<void(const ReceiptQuery&, const std::function<void(const Chitante&)>&)>;
 
 /// Where money went. A summary that does not tell one of the three apart leaves it empty.
-struct LevyAccount {
+struct RevenueAccount {
     QString GRUPA;
     QString CODCLAS;
     QString TIPF;
 
-    static LevyAccount of(const Chitante& line) { return {line.GRUPA, line.CODCLAS, line.TIPF}; }
+    static RevenueAccount of(const Chitante& line) { return {line.GRUPA, line.CODCLAS, line.TIPF}; }
 
-    bool operator==(const LevyAccount&) const = default;
-    std::weak_ordering operator<=>(const LevyAccount&) const = default;
+    bool operator==(const RevenueAccount&) const = default;
+    std::weak_ordering operator<=>(const RevenueAccount&) const = default;
 };
 
 } // namespace zumiro

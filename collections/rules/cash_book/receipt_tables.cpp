@@ -32,12 +32,12 @@ public:
             const std::size_t row = rowOf(line, sameRow);
             rows_[row].TOTAL += line.TOTAL;
             shares_.push_back(
-                {ReceiptParts::of(line), line.TOTAL, row, &firstColumns[LevyAccount::of(line)]});
+                {ReceiptParts::of(line), line.TOTAL, row, &firstColumns[RevenueAccount::of(line)]});
         });
     }
 
     /// The accounts that occur. The caller gives each its column.
-    std::map<LevyAccount, int> firstColumns;
+    std::map<RevenueAccount, int> firstColumns;
 
     /// `amountsOf(share)` gives what the share adds to the columns of its account.
     template <class AmountsOf>
@@ -141,9 +141,9 @@ CompensationTable compensationTable(const ReceiptScan& scan)
     CompensationTable table;
     for (const auto& [account, column] : pivot.firstColumns)
         table.accounts.push_back(account);
-    sortByKey(table.accounts, [](const LevyAccount& a) { return std::tuple(a.GRUPA, a.TIPF, a.CODCLAS); });
+    sortByKey(table.accounts, [](const RevenueAccount& a) { return std::tuple(a.GRUPA, a.TIPF, a.CODCLAS); });
     int width = 0;
-    for (const LevyAccount& account : table.accounts)
+    for (const RevenueAccount& account : table.accounts)
         pivot.firstColumns[account] = std::exchange(width, width + CompensationTable::width);
 
     table.rows = pivot.spread(width, [](const Pivot::Share& s) {

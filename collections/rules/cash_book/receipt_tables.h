@@ -34,7 +34,7 @@ CollectionsByLevy collectionsByLevy(const ReceiptScan& scan);
 struct CompensationTable {
     static constexpr int width = 6;
 
-    std::vector<LevyAccount> accounts;
+    std::vector<RevenueAccount> accounts;
     std::vector<ReceiptTableRow> rows;
 };
 CompensationTable compensationTable(const ReceiptScan& scan);

@@ -25,17 +25,17 @@ std::vector<IssuedReceipt> issuedReceipts(const ReceiptScan& scan)
 CollectorTotals collectorTotals(const ReceiptScan& scan)
 {
     CollectorTotals totals;
-    std::map<LevyAccount, std::map<QString, Lei>> taken;
+    std::map<RevenueAccount, std::map<QString, Lei>> taken;
     scan({"CO", {}, {"GRUPA", "CODCLAS", "TIPF"}}, [&](const Chitante& line) {
-        taken[LevyAccount::of(line)][line.INCANUME] += line.TOTAL;
+        taken[RevenueAccount::of(line)][line.INCANUME] += line.TOTAL;
         totals.TOTAL += line.TOTAL;
     });
 
     for (const auto& entry : taken) {
-        const LevyAccount& block = entry.first;
+        const RevenueAccount& block = entry.first;
         std::vector<CollectorTotals::Share>& shares = totals.blocks[block];
         for (const auto& [account, byOperator] : taken) {
-            if (account != block && account != LevyAccount{block.GRUPA, {}, block.TIPF})
+            if (account != block && account != RevenueAccount{block.GRUPA, {}, block.TIPF})
                 continue;
             for (const auto& [INCANUME, total] : byOperator)
                 shares.push_back({account.CODCLAS, INCANUME, total});

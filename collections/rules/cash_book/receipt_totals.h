@@ -27,7 +27,7 @@ struct CollectorTotals {
 
     /// By operator. What was taken without an account code shows in every block of its levy and
     /// person type, so the blocks may add up to more than TOTAL.
-    std::map<LevyAccount, std::vector<Share>> blocks;
+    std::map<RevenueAccount, std::vector<Share>> blocks;
     Lei TOTAL;
 };
 CollectorTotals collectorTotals(const ReceiptScan& scan);
