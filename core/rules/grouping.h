@@ -33,7 +33,8 @@ public:
 
     std::span<const Row> of(Id IDGOS) const
     {
-        return std::ranges::equal_range(rows_, IDGOS, {}, &Row::IDGOS);
+        const auto first = std::ranges::lower_bound(rows_, IDGOS, {}, &Row::IDGOS);
+        return {first, std::find_if(first, rows_.end(), [&](const Row& row) { return row.IDGOS != IDGOS; })};
     }
 
     /// For the pages that have one row for each taxpayer: an empty row when it is missing.

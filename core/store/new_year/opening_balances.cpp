@@ -76,7 +76,7 @@ OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progr
         const Id IDGOS = taxpayer.IDGOS;
         const CarriedOver carried = CalcDePlataAnAnterior(
             {taxpayer, year.balances.of(IDGOS), year.debits.of(IDGOS), year.fees.of(IDGOS)});
-        if (balances.taxpayers.try_emplace(IDGOS, taxpayer.ROL, carried.opening).second)
+        if (balances.taxpayers.insert({IDGOS, {taxpayer.ROL, carried.opening}}).second)
             balances.fees.insert(balances.fees.end(), carried.fees.begin(), carried.fees.end());
         progress.step();
     }
