@@ -16,6 +16,11 @@ inline const QDate notSold(1900, 1, 1);
 /// DATAEVAL of a building that was never evaluated.
 inline const QDate notEvaluated(2000, 1, 1);
 
+/// What each value of CODMAT stands for.
+inline const QStringList buildingMaterials = {
+    "beton, caramida arsa sau orice material rezultat prin tratament termic/chimic",
+    "lemn, piatra naturala, valatuci, caramida nearsa sau orice material netratat termic/chimic"};
+
 bool isSold(const Pag2& building);
 bool hasLeftRecords(const Pag2& building);
 inline bool isMixedPart(const Pag2& building)

@@ -114,8 +114,6 @@ TEST_F(MainWindow, TemplatesAreOpenedAndRestoredOneAtATime)
         click(QString("ModelEdit ") + editable.name);
         EXPECT_EQ(opened.takeLast(), dataFile(editable.name));
     }
-    if (!carriesTemplate("CFiscalPJ.rtf") || !carriesTemplate("Aviz.rtf"))
-        GTEST_SKIP() << "the certificate templates are not carried";
     clerk.answer("modelul initial", Raspuns::Nu);
     click("RefaModel CFiscal4.rtf");
     clerk.answer("modelul initial", Raspuns::Da);

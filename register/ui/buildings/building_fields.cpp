@@ -11,9 +11,6 @@ namespace {
 
 const QStringList destinations = {"Cladire", "Cladire-Anexa", "Subsol, Demisol, Mansarda locuita",
                                   "Subsol, Demisol, Mansarda nelocuita"};
-const QStringList materials = {
-    "beton, caramida arsa sau orice material rezultat prin tratament termic/chimic",
-    "lemn, piatra naturala, valatuci, caramida nearsa sau orice material netratat termic/chimic"};
 const QStringList noYes = {"NU", "DA"};
 
 constexpr int earliestYear = 1200;
@@ -42,7 +39,7 @@ QWidget* BuildingFields::makeAreaFields(const QString& page)
 {
     SuprafD = ui::sized(ui::numericF("SuprafD" + page, 8, 2, 11), 110);
     Anul = ui::sized(ui::numericF("Anul" + page, 4, 0), 60);
-    CodMat = ui::combo("CodMat" + page, materials);
+    CodMat = ui::combo("CodMat" + page, buildingMaterials);
     CodMat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CuUtil = ui::combo("CuUtil" + page, noYes);
     Zona = ui::combo("Zona" + page, zoneNames);
