@@ -23,7 +23,9 @@ TownStatements loadRollRegister(dbase::Database& db, TaxpayerFilter filter)
     if (filter.rolls.ROL1 < 1)
         filter.rolls = {};
     TownStatements town = loadTownStatements(db);
-    std::erase_if(town.taxpayers, [&](const Gospodar& taxpayer) { return taxpayer.ROL.isEmpty() || !filter.admits(taxpayer); });
+    std::erase_if(town.taxpayers, [&](const Gospodar& taxpayer) {
+        return taxpayer.ROL.isEmpty() || !filter.admits(taxpayer);
+    });
     sortByLocalityAndRoll(town.taxpayers);
     return town;
 }

@@ -17,7 +17,8 @@ void ListareROL(Desktop& desktop, RollRegisterOutput output)
     const qint64 count = std::ssize(town.taxpayers);
     if (count == 0)
         return showError("Selectare ROL-uri", "Nu exista nici un ROL in intervalul specificat!");
-    const QString question = QString("Am pregatit pentru listare %1 ROL-uri.\nDoriti sa le trimit la imprimanta ?").arg(count);
+    const QString question =
+        QString("Am pregatit pentru listare %1 ROL-uri.\nDoriti sa le trimit la imprimanta ?").arg(count);
     if (output == RollRegisterOutput::Printer && !askYesNo("Listare ROL-uri", question))
         return;
 

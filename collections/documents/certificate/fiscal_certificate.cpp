@@ -65,7 +65,8 @@ RtfFields headingFields(const Session& session, const Gospodar& taxpayer, const 
 /// The table's markers are written ".DEN1.", to fit narrow cells; the filler knows only bracketed ones.
 void addAmounts(Draft& draft, const AmountsDue& due)
 {
-    static const QRegularExpression dotted(R"((\.(DEN|[CRMT])\d+\.))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dotted(R"((\.(DEN|[CRMT])\d+\.))",
+                                           QRegularExpression::CaseInsensitiveOption);
     draft.model.replace(dotted, R"([\1])");
 
     int row = 0;
@@ -100,19 +101,25 @@ QString tableRow(const QStringList& cells, int topBorder, int otherBorders, bool
                    .arg(R"(\brdrs\brdrw)" + QString::number(otherBorders))
                    .arg(rightEdge);
     }
-    return row + R"(\pard\plain\intbl\qc\fs16)" + (bold ? R"(\b )" : " ") + cells.join(R"(\cell )") + "\\cell\\row}\n";
+    return row + R"(\pard\plain\intbl\qc\fs16)" + (bold ? R"(\b )" : " ") + cells.join(R"(\cell )") +
+           "\\cell\\row}\n";
 }
 
 /// Gives the table's text, and the draft the values of its cells.
 QString parcelTable(Draft& draft, const std::vector<Cap2B>& parcels)
 {
-    static const QStringList categories = {"arabil", "pasuni", "fanete", "vii", "livezi", "gradini", "paduri", "drumuri", "constructii", "neproductiv", "ape"};
-    QString table = tableRow({"Denumire tarla", "Tarla numar", "Parcela numar", "Numar cadastral", "Bloc fizic", "Categoria", "Suprafata (ha)", "Incadrare"}, 20, 20, true);
+    static const QStringList categories = {"arabil",      "pasuni",      "fanete", "vii",
+                                           "livezi",      "gradini",     "paduri", "drumuri",
+                                           "constructii", "neproductiv", "ape"};
+    QString table = tableRow({"Denumire tarla", "Tarla numar", "Parcela numar", "Numar cadastral",
+                              "Bloc fizic", "Categoria", "Suprafata (ha)", "Incadrare"},
+                             20, 20, true);
     for (int row = 1; const Cap2B& parcel : parcels) {
         QStringList markers;
-        for (const QString& value : QStringList{parcel.TARLA, parcel.NRTARLA, parcel.NRPARC, parcel.NRCAD, parcel.BLOCF,
-                                     categories.value(parcel.CATEG - 1), (parcel.SUPIN + parcel.SUPEX).toString(),
-                                     parcel.SUPIN > 0 ? "intravilan" : "extravilan"}) {
+        for (const QString& value :
+             QStringList{parcel.TARLA, parcel.NRTARLA, parcel.NRPARC, parcel.NRCAD, parcel.BLOCF,
+                         categories.value(parcel.CATEG - 1), (parcel.SUPIN + parcel.SUPEX).toString(),
+                         parcel.SUPIN > 0 ? "intravilan" : "extravilan"}) {
             markers << QString("[L%1C%2]").arg(row).arg(markers.size() + 1);
             draft.fields.push_back({markers.back(), value});
         }
@@ -136,16 +143,19 @@ void addParcels(Draft& draft, const std::vector<Cap2B>& parcels, bool hasVehicle
 }
 
 /// Tells whether the land became a table.
-bool addLandAndVehicles(Draft& draft, const Settings& settings, const Gospodar& taxpayer, const PropertyTexts& property, bool ImpRA)
+bool addLandAndVehicles(Draft& draft, const Settings& settings, const Gospodar& taxpayer,
+                        const PropertyTexts& property, bool ImpRA)
 {
     const auto parcels = ImpRA ? loadParcels(settings.text("CaleRA"), taxpayer) : std::nullopt;
     const bool asTable = parcels && !parcels->empty();
     if (asTable)
         addParcels(draft, *parcels, !property.vehicles.isEmpty());
     else if (parcels)
-        draft.fields.push_back({landMarker, QString("Nu are terenuri inscrise in Registrul Agricol pe anul %1.").arg(AnFiscal)});
+        draft.fields.push_back(
+            {landMarker, QString("Nu are terenuri inscrise in Registrul Agricol pe anul %1.").arg(AnFiscal)});
     else
-        draft.fields.push_back({landMarker, ImpRA || property.land.isEmpty() ? noLand : property.land.join("; ")});
+        draft.fields.push_back(
+            {landMarker, ImpRA || property.land.isEmpty() ? noLand : property.land.join("; ")});
 
     const bool vehiclesApart = ImpRA && draft.holds(vehicleMarker);
     draft.addEach(vehiclesApart ? vehicleMarker : landMarker, property.vehicles);
@@ -157,12 +167,15 @@ bool addLandAndVehicles(Draft& draft, const Settings& settings, const Gospodar& 
 
 } // namespace
 
-QString writeFiscalCertificate(const Session& session, const Gospodar& taxpayer, const PropertyTexts& property,
-                               const AmountsDue& due, const CertificateRequest& request)
+QString writeFiscalCertificate(const Session& session, const Gospodar& taxpayer,
+                               const PropertyTexts& property, const AmountsDue& due,
+                               const CertificateRequest& request)
 {
     const QString name = isNaturalPerson(taxpayer) ? "CFiscal4.rtf" : "CFiscalPJ.rtf";
-    Draft draft{QString::fromLatin1(os::readFile(session.folders.CaleDate + '/' + name)), headingFields(session, taxpayer, request)};
-    const QString buildings = property.buildings.isEmpty() ? "0 mp construiti" : property.buildings.join("; ");
+    Draft draft{QString::fromLatin1(os::readFile(session.folders.CaleDate + '/' + name)),
+                headingFields(session, taxpayer, request)};
+    const QString buildings =
+        property.buildings.isEmpty() ? "0 mp construiti" : property.buildings.join("; ");
     draft.fields.push_back({"[SUP]", request.TipSup.value_or(buildings)});
     addAmounts(draft, due);
     const bool landTable = addLandAndVehicles(draft, session.settings, taxpayer, property, request.ImpRA);

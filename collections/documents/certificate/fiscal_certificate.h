@@ -28,7 +28,8 @@ struct CertificateRequest {
 };
 
 /// Fills the data folder's template for the kind of person into "Temp", and gives the file.
-QString writeFiscalCertificate(const Session& session, const Gospodar& taxpayer, const PropertyTexts& property,
-                               const AmountsDue& due, const CertificateRequest& request);
+QString writeFiscalCertificate(const Session& session, const Gospodar& taxpayer,
+                               const PropertyTexts& property, const AmountsDue& due,
+                               const CertificateRequest& request);
 
 } // namespace zumiro

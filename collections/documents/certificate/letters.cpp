@@ -6,7 +6,8 @@
 namespace zumiro {
 namespace {
 
-QString writeLetter(const Session& session, const QString& model, const QString& prefix, const Gospodar& taxpayer, const RtfFields& own)
+QString writeLetter(const Session& session, const QString& model, const QString& prefix,
+                    const Gospodar& taxpayer, const RtfFields& own)
 {
     const QString path = FisierTemporar(session.folders, prefix, ".rtf");
     fillRtf(session.folders.CaleDate + '/' + model, path, letterFields(session.settings, taxpayer, own));
@@ -32,7 +33,8 @@ RtfFields letterFields(const Settings& settings, const Gospodar& taxpayer, const
 
 QString writeInspectionNotice(const Session& session, const Gospodar& taxpayer)
 {
-    return writeLetter(session, "Aviz.rtf", "Aviz", taxpayer, {{"[UAT]", session.settings.text("PrimariaLab")}});
+    return writeLetter(session, "Aviz.rtf", "Aviz", taxpayer,
+                       {{"[UAT]", session.settings.text("PrimariaLab")}});
 }
 
 QString writePaymentUndertaking(const Session& session, const Gospodar& taxpayer, Lei debt, QDate today)

@@ -72,7 +72,8 @@ void writeHeading(const Statement& statement, xls::Sheet sheet, int& row)
         ++row;
     }
 
-    static const std::vector<Value> upper = {"TIP", {}, {}, "Documentul pe baza caruia", {}, {}, {}, {}, {}, {}};
+    static const std::vector<Value> upper = {"TIP", {}, {}, "Documentul pe baza caruia", {}, {}, {},
+                                             {},    {}, {}};
     static const std::vector<Value> lower = {"IMPOZIT", {}, {}, "se face debitarea sau incasarea", {}, {}};
     static const std::vector<Value> amounts = {"DEBIT", "CREDIT", "SOLD", "MAJ."};
     sheet.setRow(row++, 1, upper, "size=10 border=t");
@@ -84,12 +85,10 @@ void writeHeading(const Statement& statement, xls::Sheet sheet, int& row)
 
 report::Report FisaRol(const Statement& statement)
 {
-    const report::Column columns[] = {{"TIP\nIMPOZIT", 24},
-                                      {"Documentul pe baza caruia\nse face debitarea sau incasarea", 70},
-                                      {"DEBIT", 23, Align::Right},
-                                      {"CREDIT", 23, Align::Right},
-                                      {"SOLD", 23, Align::Right},
-                                      {"MAJORARI", 23, Align::Right}};
+    const report::Column columns[] = {
+        {"TIP\nIMPOZIT", 24},        {"Documentul pe baza caruia\nse face debitarea sau incasarea", 70},
+        {"DEBIT", 23, Align::Right}, {"CREDIT", 23, Align::Right},
+        {"SOLD", 23, Align::Right},  {"MAJORARI", 23, Align::Right}};
     constexpr double lineHeight = 4.5;
     report::Report ROLP{.name = "Pagina de ROL " + statement.taxpayer.ROL, .title = titleOf(statement)};
     ROLP.pageHeader.headings(columns);
@@ -116,7 +115,8 @@ void FisaRol(const Statement& statement, xls::Sheet sheet, int& row)
         sheet.set(row, 1, section.GRUPA, Fmic);
         for (const StatementLine& line : section.lines) {
             sheet.set(row, documentColumn, line.DOCJUS, Fmic);
-            for (int column = firstAmountColumn; const Lei amount : {line.DEBIT, line.CREDIT, line.SOLD, line.MAJOR}) {
+            for (int column = firstAmountColumn;
+                 const Lei amount : {line.DEBIT, line.CREDIT, line.SOLD, line.MAJOR}) {
                 if (amount != 0)
                     sheet.set(row, column, amount, Fmic);
                 ++column;

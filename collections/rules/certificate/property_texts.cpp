@@ -8,12 +8,21 @@
 namespace zumiro {
 namespace {
 
-const QStringList intravilanCategories = {"teren arabil", "pasune", "faneata", "vie", "livada", "neproductiv", "padure", "teren cu ape"};
-const QStringList extravilanCategories = {
-    "teren arabil", "pasuni-fanete", "vie pe rod", "vie pana la intrare pe rod", "livada pe rod",
-    "livada pana la intrare pe rod", "padure", "teren de constructii", "teren neproductiv",
-    "teren cu apa fara amenajari", "teren cu amenajari piscicole"};
-const QStringList destinations = {"cladire de locuit", "cladire-anexa", "mansarda/subsol locuit", "mansarda/subsol nelocuit"};
+const QStringList intravilanCategories = {"teren arabil", "pasune",      "faneata", "vie",
+                                          "livada",       "neproductiv", "padure",  "teren cu ape"};
+const QStringList extravilanCategories = {"teren arabil",
+                                          "pasuni-fanete",
+                                          "vie pe rod",
+                                          "vie pana la intrare pe rod",
+                                          "livada pe rod",
+                                          "livada pana la intrare pe rod",
+                                          "padure",
+                                          "teren de constructii",
+                                          "teren neproductiv",
+                                          "teren cu apa fara amenajari",
+                                          "teren cu amenajari piscicole"};
+const QStringList destinations = {"cladire de locuit", "cladire-anexa", "mansarda/subsol locuit",
+                                  "mansarda/subsol nelocuit"};
 /// By AutoDet::Inmatric.
 const QStringList registrations = {", neinmatriculat,", ", inmatriculat,", ", inregistrat,"};
 
@@ -36,14 +45,19 @@ QStringList landTexts(const Property& property, const Settings& settings)
         for (int column = 1; const Fixed area : areas) {
             const QString number = QString::number(column++);
             if (area > 0)
-                texts << wording.arg(settings.text(family + 'Z' + number), settings.text(family + 'R' + number), area.toString(2));
+                texts << wording.arg(settings.text(family + 'Z' + number),
+                                     settings.text(family + 'R' + number), area.toString(2));
         }
     };
     add("teren curti cu constructii zona %1 rang %2, cu suprafata de %3 mp", property.intravilan.CC, "TI");
     for (int category = 0; const auto& areas : property.intravilan.AL)
-        add(intravilanCategories[category++] + " intravilan, cu suprafata de %3 ha, incadrat in zona %1 rangul %2", areas, "TI");
+        add(intravilanCategories[category++] +
+                " intravilan, cu suprafata de %3 ha, incadrat in zona %1 rangul %2",
+            areas, "TI");
     for (int category = 0; const auto& areas : property.extravilan.L)
-        add(extravilanCategories[category++] + " extravilan, cu suprafata de %3 ha incadrat in zona %1 rangul %2", areas, "TE");
+        add(extravilanCategories[category++] +
+                " extravilan, cu suprafata de %3 ha incadrat in zona %1 rangul %2",
+            areas, "TE");
     return texts;
 }
 
@@ -66,16 +80,21 @@ public:
     QString inCertificate() const
     {
         return "Cladire" + use() + (residential_ ? destination() : QString()) +
-               valuation(buildingMaterials[building_.CODMAT == 0 ? 0 : 1]) + part(" situata in ", building_.ADRESA);
+               valuation(buildingMaterials[building_.CODMAT == 0 ? 0 : 1]) +
+               part(" situata in ", building_.ADRESA);
     }
 
 private:
     QString use() const
     {
-        return QString(isMixedPart(building_) ? " mixta" : "") + (residential_ ? " rezidentiala" : " nerezidentiala");
+        return QString(isMixedPart(building_) ? " mixta" : "") +
+               (residential_ ? " rezidentiala" : " nerezidentiala");
     }
 
-    QString destination() const { return part(" cu destinatia ", destinations.value(building_.DESTINATIE - 1)); }
+    QString destination() const
+    {
+        return part(" cu destinatia ", destinations.value(building_.DESTINATIE - 1));
+    }
 
     /// Only a natural person's dwelling is valued by its age, material and area.
     QString valuation(const QString& material) const
@@ -95,8 +114,8 @@ private:
 
 QString vehicleText(const AutoDet& vehicle, const QString& engine)
 {
-    return vehicle.TipAuto.trimmed().replace("Autoturisme", "Autoturism") + part(" marca ", vehicle.Marca) + engine +
-           part(" anul fab. ", vehicle.AnulF) + part(" capacitate ", vehicle.Capacit, " cmc") +
+    return vehicle.TipAuto.trimmed().replace("Autoturisme", "Autoturism") + part(" marca ", vehicle.Marca) +
+           engine + part(" anul fab. ", vehicle.AnulF) + part(" capacitate ", vehicle.Capacit, " cmc") +
            part(" serie sasiu ", vehicle.Serie) + part(" serie motor ", vehicle.SerieM);
 }
 
@@ -119,7 +138,9 @@ PropertyTexts describeProperty(Property property, bool naturalPerson, const Sett
             continue;
         texts.choices << vehicleText(vehicle, part(" combustibil: ", vehicle.Combus));
         if (vehicle.DataOut < 100)
-            texts.vehicles << vehicleText(vehicle, part(" combustibil ", vehicle.Combus) + " EURO " + QString::number(vehicle.Euro) + registrations.value(vehicle.Inmatric));
+            texts.vehicles << vehicleText(vehicle, part(" combustibil ", vehicle.Combus) + " EURO " +
+                                                       QString::number(vehicle.Euro) +
+                                                       registrations.value(vehicle.Inmatric));
     }
     return texts;
 }

@@ -53,11 +53,14 @@ class Movements {
 public:
     Movements(const StatementRows& rows, bool noPenalties)
         : noPenalties_(noPenalties),
-          waived_{rows.waived.SCCLAD, rows.waived.SCCC + rows.waived.SCTI, rows.waived.SCTE, rows.waived.SCAUTO}
+          waived_{rows.waived.SCCLAD, rows.waived.SCCC + rows.waived.SCTI, rows.waived.SCTE,
+                  rows.waived.SCAUTO}
     {
         for (const SoldCalc& tax : rows.balances) {
             add(tax.GRUPA, BroughtForward, PrimaZiAn(),
-                {.DOCJUS = broughtForwardText, .DEBIT = tax.DATORI - tax.DEPOZI, .MAJOR = noPenalties ? 0 : tax.MAJORI});
+                {.DOCJUS = broughtForwardText,
+                 .DEBIT = tax.DATORI - tax.DEPOZI,
+                 .MAJOR = noPenalties ? 0 : tax.MAJORI});
         }
         addDebts(rows.debts);
         for (const Debit& debit : rows.debits) {
@@ -80,7 +83,8 @@ private:
 
         bool operator<(const Document& other) const
         {
-            return std::tie(GRUPA, DINDATA, DOCJUS, NR) < std::tie(other.GRUPA, other.DINDATA, other.DOCJUS, other.NR);
+            return std::tie(GRUPA, DINDATA, DOCJUS, NR) <
+                   std::tie(other.GRUPA, other.DINDATA, other.DOCJUS, other.NR);
         }
     };
     struct Sums {
@@ -135,7 +139,8 @@ private:
         const auto& [GRUPA, date, DOCJUS, NR] = document;
         if (sums.SUMA2 != 0) {
             add(GRUPA, YearsDebt, date,
-                {borderou(sums.SUMA2, NR, date), std::max<Lei>(sums.SUMA2, 0), std::max<Lei>(-sums.SUMA2, 0)});
+                {borderou(sums.SUMA2, NR, date), std::max<Lei>(sums.SUMA2, 0),
+                 std::max<Lei>(-sums.SUMA2, 0)});
         }
         if (sums.REDUC > 0)
             add(GRUPA, YearsDebt, date, {borderou(-sums.REDUC, NR, date), -sums.REDUC});
@@ -150,7 +155,8 @@ private:
             if (payment.TOTAL != 0)
                 inForce.push_back(&payment);
         }
-        std::ranges::stable_sort(inForce, {}, [](const Chitante* p) { return std::tie(p->DATAI, p->IDCHIT); });
+        std::ranges::stable_sort(inForce, {},
+                                 [](const Chitante* p) { return std::tie(p->DATAI, p->IDCHIT); });
         for (int number = FirstPayment; const Chitante* payment : inForce)
             add(payment->GRUPA, number++, payment->DATAI, lineOf(*payment));
     }
@@ -206,7 +212,8 @@ Statement accountStatement(const Gospodar& taxpayer, const StatementRows& rows)
     const Movements movements(rows, taxpayer.NOTAX == u"DA");
     for (const Movement& movement : movements.sorted()) {
         if (sections.empty() || sections.back().GRUPA != movement.GRUPA)
-            sections.push_back({movement.GRUPA, {}, isTax(movement.GRUPA) || movement.GRUPA == fines ? 3 : 1});
+            sections.push_back(
+                {movement.GRUPA, {}, isTax(movement.GRUPA) || movement.GRUPA == fines ? 3 : 1});
         AdaugaLinieFisa(sections.back(), movement);
     }
     if (!sections.empty())
@@ -217,8 +224,8 @@ Statement accountStatement(const Gospodar& taxpayer, const StatementRows& rows)
 Statement TownStatements::of(const Gospodar& taxpayer) const
 {
     const Id IDGOS = taxpayer.IDGOS;
-    return accountStatement(taxpayer, {balances.of(IDGOS), debts.of(IDGOS), debits.of(IDGOS), payments.of(IDGOS),
-                                       waived.one(IDGOS)});
+    return accountStatement(taxpayer, {balances.of(IDGOS), debts.of(IDGOS), debits.of(IDGOS),
+                                       payments.of(IDGOS), waived.one(IDGOS)});
 }
 
 } // namespace zumiro

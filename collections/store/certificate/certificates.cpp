@@ -26,7 +26,8 @@ CertificateDefaults loadCertificateDefaults(Database& db)
             CitesteSet(tx, serverSection, "CFDINRA") == u"DA", readPurposes(tx)};
 }
 
-QStringList recordCertificate(Database& db, const QString& stampTax, const QString& purpose, const QStringList& offered)
+QStringList recordCertificate(Database& db, const QString& stampTax, const QString& purpose,
+                              const QStringList& offered)
 {
     const CodePage& codePage = CodePage::windows1250();
     // As it will be read back, or a purpose with comma-below letters would be new every time.

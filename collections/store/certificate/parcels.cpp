@@ -11,42 +11,15 @@ using namespace dbase;
 
 namespace {
 
-struct Household {
-    Id IDID = 0;
-    Id IDVOL = 0;
-    QString ROL;
-};
-
-struct Book {
-    Id IDVOL = 0;
-    QString LOCALIT;
-};
-
-const RowLayout& layoutOf(const Household*)
-{
-    static const auto layout = RowLayout::of<Household>("Identificare", [](Household& row) -> Columns {
-        return {number("IDID", row.IDID, 10), number("IDVOL", row.IDVOL, 10), text("ROL", row.ROL, 9)};
-    });
-    return layout;
-}
-
-const RowLayout& layoutOf(const Book*)
-{
-    static const auto layout = RowLayout::of<Book>("Volume", [](Book& row) -> Columns {
-        return {number("IDVOL", row.IDVOL, 10), text("LOCALIT", row.LOCALIT, 32)};
-    });
-    return layout;
-}
-
 /// Each village numbers its rolls from 1, so the taxpayer's own is preferred.
 std::optional<Id> findHousehold(Transaction& tx, const Gospodar& taxpayer)
 {
-    const std::vector<Book> volumes = tx.all<Book>();
+    const std::vector<RollBook> volumes = tx.all<RollBook>();
     std::optional<Id> first;
-    for (const Household& household : tx.all<Household>()) {
+    for (const RollEntry& household : tx.all<RollEntry>()) {
         if (household.ROL.isEmpty() || household.ROL != taxpayer.ROL)
             continue;
-        const auto volume = std::ranges::find(volumes, household.IDVOL, &Book::IDVOL);
+        const auto volume = std::ranges::find(volumes, household.IDVOL, &RollBook::IDVOL);
         if (volume == volumes.end())
             continue;
         if (volume->LOCALIT == taxpayer.SATUL)
@@ -58,13 +31,31 @@ std::optional<Id> findHousehold(Transaction& tx, const Gospodar& taxpayer)
 
 } // namespace
 
+const RowLayout& layoutOf(const RollEntry*)
+{
+    static const auto layout = RowLayout::of<RollEntry>("Identificare.dbf", [](RollEntry& row) -> Columns {
+        return {number("IDID", row.IDID, 10), number("IDVOL", row.IDVOL, 10), text("ROL", row.ROL, 9)};
+    });
+    return layout;
+}
+
+const RowLayout& layoutOf(const RollBook*)
+{
+    static const auto layout = RowLayout::of<RollBook>("Volume.dbf", [](RollBook& row) -> Columns {
+        return {number("IDVOL", row.IDVOL, 10), text("LOCALIT", row.LOCALIT, 32)};
+    });
+    return layout;
+}
+
 const RowLayout& layoutOf(const Cap2B*)
 {
-    static const auto layout = RowLayout::of<Cap2B>("Cap2B", [](Cap2B& row) -> Columns {
-        return {number("IDID", row.IDID, 10), number("ANUL", row.ANUL, 4), number("RAND", row.RAND, 4),
-                text("TARLA", row.TARLA, 40), text("NRTARLA", row.NRTARLA, 20), text("NRPARC", row.NRPARC, 20),
-                text("NRCAD", row.NRCAD, 20), text("BLOCF", row.BLOCF, 20), number("CATEG", row.CATEG, 2),
-                number("SUPIN", row.SUPIN, 12, 4), number("SUPEX", row.SUPEX, 12, 4)};
+    static const auto layout = RowLayout::of<Cap2B>("Cap2B.dbf", [](Cap2B& row) -> Columns {
+        return {number("IDID", row.IDID, 10),     number("ANUL", row.ANUL, 4),
+                number("RAND", row.RAND, 4),      text("TARLA", row.TARLA, 40),
+                text("NRTARLA", row.NRTARLA, 20), text("NRPARC", row.NRPARC, 20),
+                text("NRCAD", row.NRCAD, 20),     text("BLOCF", row.BLOCF, 20),
+                number("CATEG", row.CATEG, 2),    number("SUPIN", row.SUPIN, 12, 4),
+                number("SUPEX", row.SUPEX, 12, 4)};
     });
     return layout;
 }

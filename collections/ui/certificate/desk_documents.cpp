@@ -38,7 +38,8 @@ void ListAvizClick(Desktop& desktop, const TGospodarieF& desk)
 void AngajListClick(Desktop& desktop, const TGospodarieF& desk)
 {
     if (desktop.window<TAddInsF>().CereNumar("Angajament de plata"))
-        os::openDocument(writePaymentUndertaking(desktop.session(), desk.account().taxpayer, desk.grids().total(), os::today()));
+        os::openDocument(writePaymentUndertaking(desktop.session(), desk.account().taxpayer,
+                                                 desk.grids().total(), os::today()));
 }
 
 void Sistareurmarire2Click(Desktop& desktop, const TGospodarieF& desk)
