@@ -1,5 +1,6 @@
 #include "register/ui/register_window.h"
 
+#include "register/ui/closed_year.h"
 #include "register/ui/fees/fee_actions.h"
 #include "register/ui/window/arrears_page.h"
 #include "register/ui/window/assessment_actions.h"
@@ -188,7 +189,7 @@ void TGospodarii::AddAllPlata()
 /// The action may change the file whose page is shown.
 void TGospodarii::forLocality(void (*action)(Desktop&, QComboBox*))
 {
-    if (!settleChanges())
+    if (refusedInClosedYear(settings()) || !settleChanges())
         return;
     if (IdentificareP->localityFilter()->currentIndex() <= 0) {
         showPage(0); // where the action will point at the filter

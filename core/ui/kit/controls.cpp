@@ -2,6 +2,7 @@
 
 #include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/look.h"
+#include "platform/base/code_page.h"
 #include "platform/base/dates.h"
 #include "platform/os/clock.h"
 
@@ -17,6 +18,15 @@ namespace ui {
 
 namespace {
 
+/// A keyboard types S and T with a comma below, and the files hold them with a cedilla. Names that are
+/// typed to be compared with stored ones must have the stored letters.
+QChar asStored(QChar letter)
+{
+    const CodePage& page = CodePage::windows1250();
+    const char byte = page.encode(letter);
+    return byte == '?' ? letter : page.decode(QByteArray(1, byte)).front();
+}
+
 class UpperCase : public QValidator {
 public:
     using QValidator::QValidator;
@@ -24,7 +34,7 @@ public:
     State validate(QString& text, int&) const override
     {
         for (QChar& letter : text)
-            letter = letter.toUpper();
+            letter = asStored(letter.toUpper());
         return Acceptable;
     }
 };

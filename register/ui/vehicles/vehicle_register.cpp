@@ -7,6 +7,7 @@
 #include "register/rules/vehicle_entry.h"
 #include "register/store/taxpayers.h"
 #include "register/store/vehicles.h"
+#include "register/ui/closed_year.h"
 #include "register/ui/vehicles/vehicle_dialog.h"
 #include "register/ui/vehicles/vehicle_grid.h"
 
@@ -127,12 +128,16 @@ void TDetAutoF::showCurrent()
 
 void TDetAutoF::AddAutoClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     if (const auto added = desktop().window<TDetaliiAutoF>().add(IDGOS_))
         reload(added);
 }
 
 void TDetAutoF::EditAutoClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const AutoDet vehicle = *DetGrid->current();
     desktop().window<TDetaliiAutoF>().change(vehicle);
     reload(vehicle.IDDETA);
@@ -140,6 +145,8 @@ void TDetAutoF::EditAutoClick()
 
 void TDetAutoF::DelAutoClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const AutoDet vehicle = *DetGrid->current();
     if (!askYesNo("Stergere Auto", "\nDoriti sa stergeti Auto selectat in tabel?"))
         return;

@@ -10,6 +10,7 @@
 #include "register/rules/buildings.h"
 #include "register/ui/buildings/building_dialog.h"
 #include "register/ui/buildings/transfer_dialogs.h"
+#include "register/ui/closed_year.h"
 
 namespace zumiro {
 namespace {
@@ -100,6 +101,8 @@ void BuildingsPage::C1AfterOpen()
 
 void BuildingsPage::CladAddClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const auto added = desktop().window<TCladAddF>().ShowCladire(taxpayer(), {});
     if (!added)
         return;
@@ -110,12 +113,16 @@ void BuildingsPage::CladAddClick()
 
 void BuildingsPage::CladEditClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const Pag2 building = selected();
     reloadAt(desktop().window<TCladAddF>().ShowCladire(taxpayer(), building).value_or(building));
 }
 
 void BuildingsPage::CladDelClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     if (!askYesNo("Stergere cladire", "Doriti sa stergeti cladirea selectata?"))
         return;
     const bool deleted = ui::guarded([this] { deleteBuilding(db(), selected()); });
@@ -132,6 +139,8 @@ void BuildingsPage::CladFisaClick()
 
 void BuildingsPage::CladCumpBClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const auto sold = desktop().window<TCladCumpF>().AlegeCladireVanduta();
     if (!sold)
         return;
@@ -141,6 +150,8 @@ void BuildingsPage::CladCumpBClick()
 
 void BuildingsPage::CladVanzBClick()
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const Pag2 building = selected();
     const auto sold = desktop().window<TCladVanzF>().ShowVanzare(building);
     reloadAt(sold.value_or(building));

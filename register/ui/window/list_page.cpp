@@ -5,6 +5,7 @@
 #include "core/ui/kit/column_bands.h"
 #include "register/rules/observations.h"
 #include "register/store/taxpayers.h"
+#include "register/ui/closed_year.h"
 #include "register/ui/taxpayer_dialog.h"
 
 namespace zumiro {
@@ -157,8 +158,8 @@ void TaxpayerListPage::PuneFiltru()
     const QString name = NumeEd->text().trimmed();
     std::vector<const Gospodar*> shown;
     for (const Gospodar& row : Gx) {
-        if ((locality.isEmpty() || row.SATUL == locality) && (roll.isEmpty() || row.ROL == roll) &&
-            (name.isEmpty() || row.NUMEP.startsWith(name)))
+        if ((locality.isEmpty() || row.SATUL.compare(locality, Qt::CaseInsensitive) == 0) &&
+            (roll.isEmpty() || row.ROL == roll) && (name.isEmpty() || row.NUMEP.startsWith(name)))
             shown.push_back(&row);
     }
     SMDBGrid3->setRows(std::move(shown));
@@ -176,6 +177,8 @@ void TaxpayerListPage::GxAfterScroll()
 
 void TaxpayerListPage::AddGospodarie()
 {
+    if (refusedInClosedYear(desktop_.session().settings))
+        return;
     const QStringList names = localities();
     const Gospodar blank = {.SATUL = chosenLocality().isEmpty() ? names.value(0) : chosenLocality(),
                             .NRPERS = 1,
@@ -186,6 +189,8 @@ void TaxpayerListPage::AddGospodarie()
 
 void TaxpayerListPage::EditGospodarie()
 {
+    if (refusedInClosedYear(desktop_.session().settings))
+        return;
     ui::require(current(), SMDBGrid3, "Nu aveti ce modifica!");
     // The list may be hours old, and the dialog writes every column back.
     const Gospodar taxpayer = loadTaxpayer(db(), current()->IDGOS);
@@ -195,6 +200,8 @@ void TaxpayerListPage::EditGospodarie()
 
 void TaxpayerListPage::DelGospodarie()
 {
+    if (refusedInClosedYear(desktop_.session().settings))
+        return;
     ui::require(current(), SMDBGrid3, "Nu aveti ce sterge!");
     if (!confirmsDeletion(*current()))
         return;

@@ -1,5 +1,7 @@
 #include "register/ui/window/typed_page.h"
 
+#include "register/ui/closed_year.h"
+
 namespace zumiro {
 
 TypedPage::TypedPage(Desktop& desktop, int number) : FilePage(desktop, QString("Pag%1").arg(number))
@@ -69,10 +71,8 @@ void TypedPage::hideButtons()
 
 bool TypedPage::SalveazaPagina()
 {
-    if (settings().AnBlocat) {
+    if (refusedInClosedYear(settings())) {
         dropChanges();
-        showError("Modificare matricola",
-                  "Nu puteti modifica !\nAnuntati seful de retea sau lucrati la altceva!");
         return false;
     }
     const bool saved = ui::guarded([this] {

@@ -15,7 +15,7 @@ private:
     void FisaCalcAutoBClick();
 
     Grid<AutoDet>* const DetGrid;
-    QLabel* const Obs = ui::label("ObsAuto");
+    QLabel* const Obs = ui::label("AutoObs");
     QPushButton* const FisaCalcAutoB =
         ui::button("FisaCalcAutoB", "Fisa de calcul", Icon::Calculator, [this] { FisaCalcAutoBClick(); });
 };

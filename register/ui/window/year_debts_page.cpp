@@ -1,6 +1,7 @@
 #include "register/ui/window/year_debts_page.h"
 
 #include "register/store/year_debts.h"
+#include "register/ui/closed_year.h"
 #include "register/ui/debits/debit_actions.h"
 #include "register/ui/fees/fee_actions.h"
 
@@ -43,6 +44,8 @@ ui::Item YearDebtsPage::withButtons(const List<Row>& list)
     };
     const auto onCurrent = [this, list, reloadAt](auto action) {
         return [=, this] {
+            if (refusedInClosedYear(settings()))
+                return;
             const Row row = *list.grid->current();
             action(desktop(), row);
             reloadAt(row.*list.key);
@@ -52,8 +55,10 @@ ui::Item YearDebtsPage::withButtons(const List<Row>& list)
         return ui::button(verb + list.buttonStem, list.captions[index], icon, std::move(handler));
     };
 
-    QWidget* add =
-        button("Add", 0, Icon::Add, [=, this] { reloadAt(list.add(desktop(), taxpayer().IDGOS)); });
+    QWidget* add = button("Add", 0, Icon::Add, [=, this] {
+        if (!refusedInClosedYear(settings()))
+            reloadAt(list.add(desktop(), taxpayer().IDGOS));
+    });
     QWidget* change = button("Edit", 1, Icon::Edit, onCurrent(list.change));
     QWidget* remove = button("Del", 2, Icon::Delete, onCurrent(list.remove));
     list.grid->onActivate(onCurrent(list.change));

@@ -112,6 +112,25 @@ TEST_F(Buildings, ACompanysBuildingTakesTheDefaultZoneAndKeepsItsBlockFlag)
               std::tuple(90'000.5_fx, "A", 4, 0, 1500, "DA"));
 }
 
+TEST_F(Buildings, ACompanysBarnIsTaxedAtTheAgriculturalQuota)
+{
+    Gospodar company = household("1", "SC AGRO SRL");
+    company.TIP = "JURIDICA";
+    addFile(*this, company);
+    onBuildings([&](TGospodarii& w) {
+        enter(w, "CladAdd", [](TCladAddF& d) {
+            choose(d, "TipC1", "NEREZIDENTIALA");
+            type(d, "DataEval4", "10.05.2025");
+            type(d, "ValoareN4", "250000");
+            choose(d, "ActAgr4", "DA");
+            type(d, "DataDob", "01.06.2025");
+            type(d, "DataIn", "01.06.2025");
+        });
+        EXPECT_THAT(clerk.said(), HasSubstr("Trebuie sa Adaugati ROL-ul la plata!"));
+        EXPECT_THAT(gridColumn(w, "SMDBGrid4", "Impozit"), ElementsAre("1000.00"));
+    });
+}
+
 TEST_F(Buildings, ImportedBuildingsWithoutKeysAreChangedOneAtATime)
 {
     Pag2 imported = house(100);

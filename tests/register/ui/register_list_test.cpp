@@ -58,6 +58,20 @@ TEST_F(RegisterList, FiltersSortsAndStartsAfreshAtEachOpening)
     work([&](TGospodarii& w) { EXPECT_THAT(rolls(w), ElementsAre("120", "12", "9")); });
 }
 
+TEST_F(RegisterList, FindsALocalityInAnyLetterCaseAndANameByTheKeyboardsLetters)
+{
+    addVillage();
+    Gospodar imported = household("7", "ȘTEFANIȚA ANA");
+    imported.SATUL = "Lunca";
+    addFile(*this, imported);
+    work([&](TGospodarii& w) {
+        choose(w, "SatCombo", "LUNCA");
+        EXPECT_THAT(rolls(w), ElementsAre("120", "7"));
+        type(w, "NumeEd", "ștefaniț");
+        EXPECT_THAT(rolls(w), ElementsAre("7"));
+    });
+}
+
 TEST_F(RegisterList, AddsAFileAfterItsChecksAndWarnings)
 {
     addVillage();

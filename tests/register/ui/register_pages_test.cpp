@@ -1,5 +1,8 @@
 #include "platform/base/error.h"
 #include "platform/os/file.h"
+#include "register/ui/debits/debit_dialog.h"
+#include "register/ui/fees/locality_fee_dialog.h"
+#include "register/ui/vehicles/vehicle_register.h"
 #include "tests/register/ui/register_fixture.h"
 #include "tests/support/workbooks.h"
 
@@ -123,7 +126,7 @@ TEST_F(RegisterPages, ARefusedSaveLeavesTheUserOnThePageWithWhatWasTyped)
     EXPECT_EQ(all<Pag8>().at(0).SOLD[1], 5);
 }
 
-TEST_F(RegisterPages, AClosedYearTakesNoChangeByAnyRoad)
+TEST_F(RegisterPages, AClosedYearSavesNoPageByAnyRoad)
 {
     settings.AnBlocat = true;
     work([&](TGospodarii& w) {
@@ -143,6 +146,53 @@ TEST_F(RegisterPages, AClosedYearTakesNoChangeByAnyRoad)
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(all<Pag7>().at(0).LIN[0], 5);
+}
+
+TEST_F(RegisterPages, AClosedYearOpensNoDialogThatChangesButIsStillAssessed)
+{
+    addFile(*this, household("3", "ACHIM ANA"), house(100), AutoDet{},
+            Datorii{.SUMA = 9, .TIP = "M", .SUMA2 = 9}, Debit{});
+    settings.AnBlocat = true;
+    const auto refuses = [&](QWidget& window, const QStringList& buttons) {
+        for (const QString& button : buttons) {
+            click(window, button);
+            EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti modifica !")) << button.toStdString();
+        }
+    };
+    work([&](TGospodarii& w) {
+        refuses(w, {"AddROLB", "EditROLB", "DelROLB", "Button1", "Button2"});
+        goTo(w, "cladiri");
+        refuses(w, {"CladAdd", "CladEdit", "CladDel", "CladCumpB", "CladVanzB"});
+        goTo(w, "transport");
+        clerk.expect<TDetAutoF>([&](TDetAutoF& d) { refuses(d, {"AddAuto", "EditAuto", "DelAuto"}); });
+        click(w, "DetAutoB");
+        goTo(w, "in timpul anului");
+        refuses(w, {"AddTaxaB", "EditTaxaB", "DelTaxaB", "AddDebB", "EditDebB", "DelDebB"});
+
+        click(w, "AddROLPlataB");
+        EXPECT_THAT(clerk.said(), HasSubstr("3 a fost adaugat la plata."));
+    });
+}
+
+TEST_F(RegisterPages, TheShownPageFollowsADocumentAndAQuantityForTheLocality)
+{
+    work([&](TGospodarii& w) {
+        choose(w, "SatCombo", "VALEA MARE");
+        goTo(w, "in timpul anului");
+        clerk.expect<TAddImpozit>([](TAddImpozit& d) {
+            choose(d, "CategBox", "Reducere");
+            type(d, "SUMA", "40\n");
+        });
+        click(w, "AddDebB");
+        EXPECT_THAT(gridColumn(w, "SMDBGrid2", "Suma"), ElementsAre("-40.00"));
+
+        goTo(w, "alte taxe");
+        clerk.expect<TFAddTaxaFixa>([](TFAddTaxaFixa& d) { type(d, "Cant", "7\n"); });
+        clerk.answer("cantitatea 7", Raspuns::Da);
+        click(w, "Button1");
+        EXPECT_THAT(clerk.said(), HasSubstr("Taxa a fost stabilita"));
+        EXPECT_EQ(textOf(w, "Alte1"), "7");
+    });
 }
 
 TEST_F(RegisterPages, TheLandSheetsShowWhatIsTypedBesideTheRates)
