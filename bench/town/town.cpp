@@ -18,6 +18,7 @@ void makeTown(const Folders& folders, int taxpayers)
     addDebts(session);
     addDocuments(session);
     addReceipts(session);
+    addEnforcement(session);
 }
 
 } // namespace zumiro::sample

@@ -38,5 +38,6 @@ void addDebts(Session& session);
 /// Debits and decreases of the year, and fees entered by hand, some of them reduced.
 void addDocuments(Session& session);
 void addReceipts(Session& session);
+void addEnforcement(Session& session);
 
 } // namespace zumiro::sample

@@ -284,4 +284,11 @@ QByteArray RtfTemplate::filledAfter(const QByteArray& anchor, std::span<const Rt
     return out;
 }
 
+QByteArray rtfEscaped(QStringView text)
+{
+    QByteArray escaped;
+    appendEscaped(escaped, text, false);
+    return escaped;
+}
+
 } // namespace zumiro

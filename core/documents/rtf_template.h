@@ -69,4 +69,7 @@ private:
     std::unordered_map<QString, std::size_t, AnyCase, AnyCase> slots_;
 };
 
+/// The text as it is written in an RTF file, where it can start no control word.
+QByteArray rtfEscaped(QStringView text);
+
 } // namespace zumiro
