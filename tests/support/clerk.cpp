@@ -98,6 +98,8 @@ void Clerk::readMessage(QDialog& box)
         click(box, "BE4");
         return;
     }
+    if (answers_.empty() && improvised_)
+        return improvised_(box);
     if (answers_.empty() || !text.contains(answers_.front().first)) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return;
@@ -114,6 +116,8 @@ void Clerk::work(QDialog& window)
 {
     const auto script =
         std::ranges::find_if(scripts_, [&](const Script& s) { return *s.type == typeid(window); });
+    if (script == scripts_.end() && improvised_)
+        return improvised_(window);
     if (script == scripts_.end())
         throw std::logic_error("the test did not expect this window");
     const auto steps = std::move(script->work);

@@ -67,6 +67,9 @@ public:
             {&typeid(Window), [script](QWidget& window) { script(static_cast<Window&>(window)); }});
     }
 
+    /// Works every window and question that nothing else was said of, instead of failing the test.
+    void improvise(std::function<void(QDialog&)> script) { improvised_ = std::move(script); }
+
     /// Answers the next question, whose title or text must contain `part`. Renunt presses Esc.
     void answer(const QString& part, Raspuns answer);
     /// What the next file or folder chooser gives; nothing for giving up.
@@ -91,6 +94,7 @@ private:
     void work(QDialog& window);
 
     std::deque<Script> scripts_;
+    std::function<void(QDialog&)> improvised_;
     std::deque<std::pair<QString, Raspuns>> answers_;
     std::deque<QStringList> picks_;
     std::string said_;
