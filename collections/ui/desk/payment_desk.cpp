@@ -72,7 +72,10 @@ void TGospodarieF::makeMenus()
         goToToday();
         SomatiiClick();
     });
-    ui::addEntry(enforcement, "Popriri", "Popriri", [this] { PopririClick(); });
+    ui::addEntry(enforcement, "Popriri", "Popriri", [this] {
+        goToToday();
+        PopririClick();
+    });
     ui::addEntry(enforcement, "Sistare", "Sistare urmarire", [this] { SistareClick(); });
 
     QMenu* letters = ui::dropDownMenu(AlteForm);

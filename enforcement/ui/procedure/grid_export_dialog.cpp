@@ -19,7 +19,7 @@ GridExportDialog::GridExportDialog(Desktop& desktop)
     for (const GridFormat& format : gridFormats())
         Format->addItem(format.name);
     Format->addItem("Clipboard");
-    ui::SelecteazaCombo(Format, "Excel");
+    SelecteazaCombo(Format, "Excel");
     Vizualizare->setChecked(true);
     QLabel* caption = ui::label("FormatL", "Formatul e&xportat:");
     caption->setBuddy(Format);

@@ -48,7 +48,7 @@ void TSelectPer::PregatesteSelectie()
 {
     NrInreg->setValoare(CitesteContor(db(), session().UtilizatorCurent.NUME, "NRINS"));
     SATUL->clear();
-    ui::UmpleCombo(SATUL, assessedLocalities(db()));
+    UmpleCombo(SATUL, assessedLocalities(db()));
     ui::setItems(IndOp, QStringList{"* indiferent *"} + operatorIndicators(db()));
 }
 

@@ -60,7 +60,7 @@ TSomAnul::TSomAnul(Desktop& desktop) : SummonsDialog(desktop, "Anulare Somatie")
 std::optional<QString> TSomAnul::CereMotiv(const Somatii& summons)
 {
     Motiv->clear();
-    ui::UmpleCombo(Motiv, cancellationReasons(db()));
+    UmpleCombo(Motiv, cancellationReasons(db()));
     Motiv->setEditText(summons.OBS);
     return ask(summons) ? std::optional(reason()) : std::nullopt;
 }
