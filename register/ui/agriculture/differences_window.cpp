@@ -6,6 +6,7 @@
 #include "platform/os/shell.h"
 #include "register/documents/agriculture/differences_list.h"
 #include "register/store/agriculture/comparison.h"
+#include "register/ui/closed_year.h"
 
 #include <QDir>
 
@@ -125,6 +126,8 @@ void TDifTRA::ActiveazaBorderouri()
 
 void TDifTRA::post(const BorderouControls& borderou)
 {
+    if (refusedInClosedYear(settings()))
+        return;
     const BorderouTexts& texts = borderouTexts[int(borderou.kind)];
     const std::int64_t NR = borderou.number->whole();
     ui::require(NR >= 1, borderou.number, "Lipsa Numar borderou!");

@@ -4,6 +4,7 @@
 #include "core/ui/log_done.h"
 #include "platform/base/error.h"
 #include "register/rules/agriculture/conversion.h"
+#include "register/ui/closed_year.h"
 
 #include <QFileInfo>
 
@@ -39,6 +40,8 @@ bool importBackup(Desktop& desktop, const QString& path)
 
 void PreluareRegistruAgricol(Desktop& desktop)
 {
+    if (refusedInClosedYear(desktop.session().settings))
+        return;
     const QString path =
         ui::chooseFile("Incarcare din Registrul Agricol 2025", "Salvare Registru Agricol 2025 (*.vkp)");
     if (path.isEmpty())
