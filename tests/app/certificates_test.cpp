@@ -6,6 +6,7 @@
 #include "core/documents/templates.h"
 #include "platform/os/file.h"
 #include "platform/report/ui/preview_window.h"
+#include "register/store/agriculture/register_tables.h"
 #include "tests/app/program.h"
 #include "tests/support/documents.h"
 #include "tests/support/taxpayers.h"
@@ -114,11 +115,11 @@ struct DeskDocuments : testing::Test, Program {
         QDir().mkpath(scratch("RA"));
         Database agricultural(scratch("RA"));
         WriteTransaction tx(agricultural);
-        tx.createTable<RollBook>();
-        tx.createTable<RollEntry>();
+        tx.createTable<RaVolume>();
+        tx.createTable<RaHousehold>();
         tx.createTable<Cap2B>();
-        tx.insert(std::vector<RollBook>{{1, "DEALU"}, {2, "VALEA MARE"}});
-        tx.insert(std::vector<RollEntry>{{1, 1, "12"}, {2, 2, "12"}});
+        tx.insert(std::vector<RaVolume>{{1, "DEALU"}, {2, "VALEA MARE"}});
+        tx.insert(std::vector<RaHousehold>{{1, 1, "12"}, {2, 2, "12"}});
         tx.insert(parcels);
         tx.commit();
         settings.set("CaleRA", scratch("RA"));

@@ -2,6 +2,7 @@
 
 #include "core/rules/edition.h"
 #include "platform/base/error.h"
+#include "register/store/agriculture/register_tables.h"
 
 #include <algorithm>
 
@@ -14,12 +15,12 @@ namespace {
 /// Each village numbers its rolls from 1, so the taxpayer's own is preferred.
 std::optional<Id> findHousehold(Transaction& tx, const Gospodar& taxpayer)
 {
-    const std::vector<RollBook> volumes = tx.all<RollBook>();
+    const std::vector<RaVolume> volumes = tx.all<RaVolume>({"IDVOL", "LOCALIT"});
     std::optional<Id> first;
-    for (const RollEntry& household : tx.all<RollEntry>()) {
+    for (const RaHousehold& household : tx.all<RaHousehold>({"IDID", "IDVOL", "ROL"})) {
         if (household.ROL.isEmpty() || household.ROL != taxpayer.ROL)
             continue;
-        const auto volume = std::ranges::find(volumes, household.IDVOL, &RollBook::IDVOL);
+        const auto volume = std::ranges::find(volumes, household.IDVOL, &RaVolume::IDVOL);
         if (volume == volumes.end())
             continue;
         if (volume->LOCALIT == taxpayer.SATUL)
@@ -30,22 +31,6 @@ std::optional<Id> findHousehold(Transaction& tx, const Gospodar& taxpayer)
 }
 
 } // namespace
-
-const RowLayout& layoutOf(const RollEntry*)
-{
-    static const auto layout = RowLayout::of<RollEntry>("Identificare.dbf", [](RollEntry& row) -> Columns {
-        return {number("IDID", row.IDID, 10), number("IDVOL", row.IDVOL, 10), text("ROL", row.ROL, 9)};
-    });
-    return layout;
-}
-
-const RowLayout& layoutOf(const RollBook*)
-{
-    static const auto layout = RowLayout::of<RollBook>("Volume.dbf", [](RollBook& row) -> Columns {
-        return {number("IDVOL", row.IDVOL, 10), text("LOCALIT", row.LOCALIT, 32)};
-    });
-    return layout;
-}
 
 const RowLayout& layoutOf(const Cap2B*)
 {

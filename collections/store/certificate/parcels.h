@@ -4,21 +4,6 @@
 
 namespace zumiro {
 
-/// A row of Identificare: a household's roll number in one of the register's volumes.
-struct RollEntry {
-    Id IDID = 0;
-    Id IDVOL = 0;
-    QString ROL;
-};
-const dbase::RowLayout& layoutOf(const RollEntry*);
-
-/// A row of Volume.
-struct RollBook {
-    Id IDVOL = 0;
-    QString LOCALIT;
-};
-const dbase::RowLayout& layoutOf(const RollBook*);
-
 /// A parcel of land in one year, as the agricultural-register program keeps it.
 struct Cap2B {
     Id IDID = 0; ///< the household
