@@ -26,7 +26,7 @@ QString buildingDate(QDate date)
     return dayNumber(date) >= firstBuildingDay ? dateText(date) : dash;
 }
 
-QString vehicleDate(std::int64_t day)
+QString vehicleDayText(std::int64_t day)
 {
     return day >= firstVehicleDay ? dateText(fromDayNumber(day)) : dash;
 }
@@ -212,8 +212,8 @@ void AnnexRun::vehicles()
                       v.Serie,
                       v.SerieM,
                       Fixed(v.Tonaj),
-                      vehicleDate(v.DataDob),
-                      vehicleDate(v.DataOut)};
+                      vehicleDayText(v.DataDob),
+                      vehicleDayText(v.DataOut)};
           });
 }
 
@@ -239,7 +239,7 @@ void AnnexRun::cash()
 {
     write(cashAnnex(town_, receipts().lines),
           {"ADRESA", "DATAI", "SERIA", "NR", "GRUPA", "CODCL", "RESTANTA", "CURENT", "MAJOR", "REDUCERE"},
-          [](const Owned<Chitante>& line) -> Record {
+          [](const OwnedRow<Chitante>& line) -> Record {
               const auto& [owner, r] = line;
               return {CurataSpatii(annexAddress(*owner)),
                       r->DATAI,

@@ -14,7 +14,6 @@ QString RezumatLa0101(Session& session, Progress& progress)
 {
     progress.start("Calculez Lista de incasat...", 2);
     const auto town = loadListSources(session.db, {.taxpayers = "TIP",
-
                                                    .balances = "GRUPA DATORI DEPOZI MAJORI",
                                                    .exemptions = "SCCLAD SCCC SCTI SCTE SCAUTO",
                                                    .initialDebts = true,

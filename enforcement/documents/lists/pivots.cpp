@@ -2,9 +2,9 @@
 #include "core/documents/xls_fillers.h"
 #include "core/rules/edition.h"
 #include "core/rules/taxes.h"
-#include "core/rules/texts.h"
 #include "enforcement/documents/lists/headings.h"
 #include "enforcement/documents/lists/lists.h"
+#include "enforcement/rules/list_lines.h"
 #include "platform/base/error.h"
 
 namespace zumiro {
@@ -89,11 +89,6 @@ void fillAmounts(xls::Sheet sheet, const PivotLayout& layout, const LevyPivot& p
         }
         ++row;
     }
-}
-
-QString fullAddress(const Gospodar& taxpayer)
-{
-    return AdresaCompleta(taxpayer.STRADA, taxpayer.ADRESA);
 }
 
 void writeAddressTotals(xls::Sheet sheet, int column, const std::vector<std::optional<Lei>>& totals)

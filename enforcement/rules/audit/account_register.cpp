@@ -3,6 +3,7 @@
 #include "collections/rules/receipt.h"
 #include "core/rules/taxes.h"
 #include "enforcement/rules/closing_balance.h"
+#include "enforcement/rules/list_lines.h"
 
 #include <map>
 #include <unordered_map>
@@ -107,7 +108,7 @@ void Ledger::post(const ScVeterani& waived)
 {
     if (!covers(waived.IDGOS))
         return;
-    const Lei amounts[] = {waived.SCCLAD, waived.SCCC + waived.SCTI, waived.SCTE, waived.SCAUTO};
+    const auto amounts = waivedTaxes(waived);
     for (std::size_t tax = 0; tax < std::size(amounts); ++tax) {
         AccountMovements& line = account(waived.IDGOS, GrupeImpozite[tax]);
         line.DEBIT += amounts[tax];
@@ -187,14 +188,7 @@ std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
 
 QString budgetAccount(std::span<const CODCL> levies, const QString& GRUPA, PersonType type)
 {
-    if (type == PersonType::Any)
-        return "-";
-    QString largest;
-    for (const CODCL& levy : levies) {
-        if (levy.GRUPA == GRUPA)
-            largest = std::max(largest, type == PersonType::Natural ? levy.CODCLF : levy.CODCLJ);
-    }
-    return largest;
+    return type == PersonType::Any ? "-" : summedLevyAccount(levies, GRUPA, type == PersonType::Natural);
 }
 
 } // namespace

@@ -2,18 +2,12 @@
 
 #include "core/rules/grouping.h"
 #include "core/rules/selection.h"
+#include "enforcement/rules/list_lines.h"
 
 // What the annexes for the Court of Accounts share. Their lines point into the town and into the rows
 // that they were made from, which must outlive them.
 
 namespace zumiro {
-
-/// A row of any table with the taxpayer whom it belongs to.
-template <class Row>
-struct Owned {
-    const Gospodar* owner;
-    const Row* row;
-};
 
 struct AnnexTown {
     ByTaxpayer<Gospodar> taxpayers;
@@ -21,9 +15,9 @@ struct AnnexTown {
 
     /// In the order given. A row that belongs to no taxpayer is in no annex.
     template <class Row>
-    std::vector<Owned<Row>> withOwners(const std::vector<Row>& rows) const
+    std::vector<OwnedRow<Row>> withOwners(const std::vector<Row>& rows) const
     {
-        std::vector<Owned<Row>> owned;
+        std::vector<OwnedRow<Row>> owned;
         owned.reserve(rows.size());
         for (const Row& row : rows) {
             if (const auto owner = taxpayers.of(row.IDGOS); !owner.empty())

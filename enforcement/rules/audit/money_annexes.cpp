@@ -11,7 +11,7 @@ namespace zumiro {
 std::vector<FineAnnexLine> finesAnnex(const AnnexTown& town, const std::vector<Datorii>& fees)
 {
     std::vector<FineAnnexLine> lines;
-    for (const Owned<Datorii>& fee : town.withOwners(fees)) {
+    for (const OwnedRow<Datorii>& fee : town.withOwners(fees)) {
         const Datorii& row = *fee.row;
         if (row.GRUPA.compare(u"AMENZI", Qt::CaseInsensitive) != 0 ||
             std::ranges::count(town.levies, row.GRUPA, &CODCL::GRUPA) == 0)
@@ -45,11 +45,11 @@ std::vector<ArrearsAnnexLine> arrearsAnnex(const AnnexTown& town, const std::vec
     return lines;
 }
 
-std::vector<Owned<Chitante>> cashAnnex(const AnnexTown& town, const std::vector<Chitante>& receipts)
+std::vector<OwnedRow<Chitante>> cashAnnex(const AnnexTown& town, const std::vector<Chitante>& receipts)
 {
-    std::vector<Owned<Chitante>> lines = town.withOwners(receipts);
-    std::erase_if(lines, [](const Owned<Chitante>& line) { return line.row->TIP != cashReceipt; });
-    sortByKey(lines, [](const Owned<Chitante>& line) { return std::pair(line.row->DATAI, line.row->NR); });
+    std::vector<OwnedRow<Chitante>> lines = town.withOwners(receipts);
+    std::erase_if(lines, [](const OwnedRow<Chitante>& line) { return line.row->TIP != cashReceipt; });
+    sortByKey(lines, [](const OwnedRow<Chitante>& line) { return std::pair(line.row->DATAI, line.row->NR); });
     return lines;
 }
 
@@ -97,17 +97,14 @@ std::vector<BorderouAnnexLine> borderouAnnex(const AnnexTown& town, const std::v
 std::vector<CancelledAnnexLine> cancelledAnnex(const AnnexTown& town, const std::vector<ChitAnul>& cancelled)
 {
     std::map<std::tuple<QDate, std::int64_t, QString, Id, QString>, CancelledAnnexLine> receipts;
-    for (const Owned<ChitAnul>& line : town.withOwners(cancelled)) {
+    for (const OwnedRow<ChitAnul>& line : town.withOwners(cancelled)) {
         const ChitAnul& row = *line.row;
         if (row.TIP == cashReceipt) {
             const std::tuple key(row.DATAI, row.NR, row.SERIA, row.IDGOS, row.INCANUME);
             receipts.try_emplace(key, CancelledAnnexLine{line, 0}).first->second.SUMA += row.TOTAL;
         }
     }
-    std::vector<CancelledAnnexLine> lines;
-    for (const auto& [key, receipt] : receipts)
-        lines.push_back(receipt);
-    return lines;
+    return valuesOf(std::move(receipts));
 }
 
 } // namespace zumiro

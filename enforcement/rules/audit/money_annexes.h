@@ -6,7 +6,7 @@
 
 namespace zumiro {
 
-struct FineAnnexLine : Owned<Datorii> {
+struct FineAnnexLine : OwnedRow<Datorii> {
     Lei SUMA;    ///< as imposed
     Lei SUMAMIN; ///< the half that settles it when paid at once
     Lei ACHIT;
@@ -27,7 +27,7 @@ std::vector<ArrearsAnnexLine> arrearsAnnex(const AnnexTown& town, const std::vec
                                            const std::vector<Datorii>& debts);
 
 /// A7: the lines of the taxpayers' cash receipts, by date and number.
-std::vector<Owned<Chitante>> cashAnnex(const AnnexTown& town, const std::vector<Chitante>& receipts);
+std::vector<OwnedRow<Chitante>> cashAnnex(const AnnexTown& town, const std::vector<Chitante>& receipts);
 
 struct JournalAnnexLine : Chitante {
     bool cancelled;
@@ -51,7 +51,7 @@ std::vector<BorderouAnnexLine> borderouAnnex(const AnnexTown& town, const std::v
                                              const std::vector<Debit>& documents);
 
 /// `row` is the first line of the receipt.
-struct CancelledAnnexLine : Owned<ChitAnul> {
+struct CancelledAnnexLine : OwnedRow<ChitAnul> {
     Lei SUMA;
 };
 

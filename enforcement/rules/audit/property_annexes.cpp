@@ -17,7 +17,7 @@ struct LandField {
 };
 
 template <class Page>
-std::vector<LandAnnexLine> landLines(std::vector<Owned<Page>> pages,
+std::vector<LandAnnexLine> landLines(std::vector<OwnedRow<Page>> pages,
                                      const std::vector<LandField<Page>>& fields)
 {
     sortByOwnersNumericRoll(pages);
@@ -81,7 +81,7 @@ std::vector<BuildingAnnexLine> buildingAnnex(const AnnexTown& town, const std::v
     const Fixed otherRate = settings.number(natural ? "CotaCNPF" : "CotaCNPJ");
 
     std::vector<BuildingAnnexLine> lines;
-    for (const Owned<Pag2>& building : town.withOwners(buildings)) {
+    for (const OwnedRow<Pag2>& building : town.withOwners(buildings)) {
         if (building.owner->TIP != TIP)
             continue;
         const bool residential = building.row->TIPC == u"R";

@@ -25,7 +25,7 @@ std::vector<LandAnnexLine> extravilanAnnex(const AnnexTown& town, const std::vec
 std::vector<LandAnnexLine> intravilanAnnex(const AnnexTown& town, const std::vector<Pag4>& pages,
                                            const Settings& settings);
 
-struct BuildingAnnexLine : Owned<Pag2> {
+struct BuildingAnnexLine : OwnedRow<Pag2> {
     /// Only a building marked so, although the tax also takes an unmarked one for a dwelling.
     bool residential;
     Fixed COTAHCL; ///< the council's rate, in percent

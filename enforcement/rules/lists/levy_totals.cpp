@@ -42,10 +42,8 @@ std::vector<OpeningSums> openingSums(const ListSources& town)
         sum.penalties += tax->MAJORI;
     }
     for (const auto& [owner, waived] : town.owned(town.exemptions)) {
-        sums.of(impozitCladiri, *owner).current += waived->SCCLAD;
-        sums.of(impozitIntravilan, *owner).current += waived->SCCC + waived->SCTI;
-        sums.of(impozitExtravilan, *owner).current += waived->SCTE;
-        sums.of(impozitTransport, *owner).current += waived->SCAUTO;
+        for (int tax = 0; const Lei amount : waivedTaxes(*waived))
+            sums.of(GrupeImpozite[tax++], *owner).current += amount;
     }
     for (const auto& [owner, debt] : town.owned(town.initialDebts)) {
         if (!debt->DINDATA.isValid() || debt->DINDATA > PrimaZiAn())
@@ -55,17 +53,6 @@ std::vector<OpeningSums> openingSums(const ListSources& town)
         (debt->DINDATA == PrimaZiAn() ? sum.current : sum.feeArrears) += debt->SUMA2;
     }
     return sums.sorted();
-}
-
-/// The largest, should the nomenclator hold the levy twice.
-QString budgetAccount(const std::vector<CODCL>& levies, const QString& GRUPA, bool naturalPerson)
-{
-    QString account;
-    for (const CODCL& levy : levies) {
-        if (levy.GRUPA == GRUPA)
-            account = std::max(account, naturalPerson ? levy.CODCLF : levy.CODCLJ);
-    }
-    return account;
 }
 
 bool isAssessedTax(const Datorii& debt)
@@ -130,7 +117,7 @@ std::vector<OpeningTotal> openingTotals(const ListSources& town)
     std::map<std::tuple<bool, QString, QString>, OpeningTotal> totals;
     for (const OpeningSums& sum : openingSums(town)) {
         const bool natural = sum.TIP == u"FIZICA";
-        const QString account = budgetAccount(town.levies, sum.GRUPA, natural);
+        const QString account = summedLevyAccount(town.levies, sum.GRUPA, natural);
         const bool split =
             sum.GRUPA == impozitCladiri || sum.GRUPA == impozitIntravilan || sum.GRUPA == impozitTransport;
         const QString name = split ? sum.GRUPA + (natural ? " PF" : " PJ") : sum.GRUPA;
@@ -196,12 +183,8 @@ std::vector<CollectionRate> collectionRates(const ListSources& town, Progress& p
 
 std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelection& selection)
 {
-    const TaxpayerFilter filter{.type = selection.type};
-    std::vector<const Gospodar*> taxpayers;
-    for (const Gospodar& taxpayer : town.taxpayers) {
-        if (hasRoll(taxpayer) && filter.admits(taxpayer))
-            taxpayers.push_back(&taxpayer);
-    }
+    auto taxpayers = admittedTaxpayers(town.taxpayers, {.type = selection.type});
+    std::erase_if(taxpayers, [](const Gospodar* taxpayer) { return !hasRoll(*taxpayer); });
     sortByKey(taxpayers, analyticIdentity);
 
     const auto amounts = analyticAmounts(town);

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/rules/rows.h"
+#include "enforcement/rules/list_lines.h"
 
 #include <QHash>
 
-#include <map>
 #include <vector>
 
 namespace zumiro {
-
-/// A row with its taxpayer. Both live in the ListSources that they came from.
-template <class Row>
-struct OwnedRow {
-    const Gospodar* owner;
-    const Row* row;
-};
 
 // Two lists go through all of the largest tables, and keep of each row only these few columns.
 
@@ -69,16 +62,5 @@ struct ListSources {
         return joined;
     }
 };
-
-/// The lines that were summed up under their keys, in the order of the keys.
-template <class Key, class Line>
-std::vector<Line> valuesOf(std::map<Key, Line> groups)
-{
-    std::vector<Line> lines;
-    lines.reserve(groups.size());
-    for (auto& [key, line] : groups)
-        lines.push_back(std::move(line));
-    return lines;
-}
 
 } // namespace zumiro

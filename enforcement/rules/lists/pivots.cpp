@@ -2,8 +2,8 @@
 
 #include "core/rules/penalties.h"
 #include "core/rules/taxes.h"
-#include "core/rules/texts.h"
 #include "enforcement/rules/closing_balance.h"
+#include "enforcement/rules/list_lines.h"
 
 #include <map>
 #include <ranges>
@@ -155,9 +155,7 @@ LevyPivot openingPivot(const TownAccounts& town, OpeningSide side, bool exclude,
 
 std::vector<std::optional<Lei>> groupByAddress(LevyPivot& pivot)
 {
-    const auto addressOf = [](const PivotLine& line) {
-        return AdresaCompleta(line.taxpayer->STRADA, line.taxpayer->ADRESA);
-    };
+    const auto addressOf = [](const PivotLine& line) { return fullAddress(*line.taxpayer); };
     auto& lines = pivot.lines;
     sortByKey(lines, addressOf);
 

@@ -46,11 +46,7 @@ bool isNotFarmland(const QString& name)
 
 std::vector<const Gospodar*> personsByName(const ListSources& town, const TaxpayerFilter& filter)
 {
-    std::vector<const Gospodar*> persons;
-    for (const Gospodar& taxpayer : town.taxpayers) {
-        if (filter.admits(taxpayer))
-            persons.push_back(&taxpayer);
-    }
+    auto persons = admittedTaxpayers(town.taxpayers, filter);
     sortByKey(persons, [](const Gospodar* person) { return QStringView(person->NUMEP); });
     return persons;
 }

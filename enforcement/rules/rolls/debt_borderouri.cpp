@@ -1,7 +1,6 @@
 #include "enforcement/rules/rolls/debt_borderouri.h"
 
-#include "core/rules/texts.h"
-#include "enforcement/rules/lists/list_sources.h"
+#include "enforcement/rules/list_lines.h"
 #include "register/rules/debits.h"
 
 #include <set>
@@ -85,8 +84,7 @@ CumulatedBorderouri cumulatedBorderouri(const BorderouSources& town, Period peri
     });
     std::map<std::tuple<QDate, std::int64_t, QString, QString, QString>, CumulatedBorderouri::Line> groups;
     for (const auto& [owner, entry] : entries) {
-        const CumulatedBorderouri::Line blank{owner, AdresaCompleta(owner->STRADA, owner->ADRESA), entry->NR,
-                                              entry->DINDATA};
+        const CumulatedBorderouri::Line blank{owner, fullAddress(*owner), entry->NR, entry->DINDATA};
         const std::tuple key(entry->DINDATA, entry->NR, owner->NUMEP, owner->ROL, blank.ADRESA);
         CumulatedBorderouri::Line& line = groups.try_emplace(key, blank).first->second;
 

@@ -1,6 +1,7 @@
 #include "enforcement/rules/rolls/tax_rolls.h"
 
 #include "core/rules/taxes.h"
+#include "enforcement/rules/list_lines.h"
 #include "register/rules/land_tax.h"
 
 namespace zumiro {
@@ -22,11 +23,7 @@ bool isBefore(QDate day, QDate limit)
 
 std::vector<const Gospodar*> taxpayersByRoll(const RollSources& town, const TaxpayerFilter& filter)
 {
-    std::vector<const Gospodar*> chosen;
-    for (const Gospodar& taxpayer : town.taxpayers.all()) {
-        if (filter.admits(taxpayer))
-            chosen.push_back(&taxpayer);
-    }
+    auto chosen = admittedTaxpayers(town.taxpayers.all(), filter);
     sortByKey(chosen, [](const Gospodar* taxpayer) { return rollNumber(taxpayer->ROL); });
     return chosen;
 }
@@ -75,10 +72,8 @@ void addTaxes(CumulatedRollLine& line, std::span<const AssessedTaxLine> assessed
     for (const AssessedTaxLine& row : assessed)
         line.taxes[row.tax] += row.SUMA2;
     for (const ScVeterani& waived : exemptions) {
-        line.taxes[0] += waived.SCCLAD;
-        line.taxes[1] += waived.SCCC + waived.SCTI;
-        line.taxes[2] += waived.SCTE;
-        line.taxes[3] += waived.SCAUTO;
+        for (int tax = 0; const Lei amount : waivedTaxes(waived))
+            line.taxes[tax++] += amount;
     }
 }
 
