@@ -68,6 +68,8 @@ std::optional<Fixed> Fixed::fromDouble(double value)
 
 Fixed Fixed::rounded(int decimals) const
 {
+    if (raw_ % scale == 0)
+        return *this;
     const std::int64_t unit = unitOfDecimal[decimals];
     return fromRaw((raw_ + (raw_ < 0 ? -unit : unit) / 2) / unit * unit);
 }
@@ -91,6 +93,8 @@ QString Fixed::toString(int decimals) const
 
 Fixed operator*(Fixed a, Fixed b)
 {
+    if (std::int64_t product = 0; !__builtin_mul_overflow(a.raw_, b.raw_, &product))
+        return Fixed::fromRaw(product / Fixed::scale + product % Fixed::scale * 2 / Fixed::scale);
     return (Fraction(a) * Fraction(b)).toFixed();
 }
 

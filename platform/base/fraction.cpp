@@ -46,10 +46,22 @@ Wide powerOfTen(qsizetype exponent)
     return power;
 }
 
+/// Any number divided by a positive one. Most divisors are 1, and most numbers fit in 64 bits.
+Wide quotient(Wide a, Wide positive)
+{
+    if (positive == 1)
+        return a;
+    if (a == static_cast<std::int64_t>(a) && positive == static_cast<std::int64_t>(positive))
+        return static_cast<std::int64_t>(a) / static_cast<std::int64_t>(positive);
+    return a / positive;
+}
+
 /// The greatest common divisor of any number and a positive one.
 Wide commonDivisor(Wide a, Wide positive)
 {
     a = a < 0 ? -a : a;
+    if (a == 1 || positive == 1)
+        return 1;
     if (((a | positive) >> 64) == 0) // dividing 128 bits is several times slower
         return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(positive));
     while (positive != 0)
@@ -83,8 +95,8 @@ std::optional<Fraction> Fraction::parse(QStringView text)
 Fraction::Wide Fraction::scaled(int decimals) const
 {
     const Wide magnitude = numerator_ < 0 ? -numerator_ : numerator_;
-    Wide result = magnitude / denominator_;
-    Wide rest = magnitude % denominator_;
+    Wide result = quotient(magnitude, denominator_);
+    Wide rest = magnitude - result * denominator_;
     for (int i = 0; i < decimals; ++i) {
         rest = times(rest, 10);
         result = plus(times(result, 10), rest / denominator_);
@@ -124,8 +136,8 @@ QString Fraction::toString(int mostDecimals) const
 Fraction operator+(const Fraction& a, const Fraction& b)
 {
     const Wide common = commonDivisor(a.denominator_, b.denominator_);
-    const Wide widenA = b.denominator_ / common;
-    const Wide widenB = a.denominator_ / common;
+    const Wide widenA = quotient(b.denominator_, common);
+    const Wide widenB = quotient(a.denominator_, common);
     return {plus(times(a.numerator_, widenA), times(b.numerator_, widenB)), times(a.denominator_, widenA)};
 }
 
@@ -133,8 +145,8 @@ Fraction operator*(const Fraction& a, const Fraction& b)
 {
     const Wide first = commonDivisor(a.numerator_, b.denominator_);
     const Wide second = commonDivisor(b.numerator_, a.denominator_);
-    return {times(a.numerator_ / first, b.numerator_ / second),
-            times(a.denominator_ / second, b.denominator_ / first)};
+    return {times(quotient(a.numerator_, first), quotient(b.numerator_, second)),
+            times(quotient(a.denominator_, second), quotient(b.denominator_, first))};
 }
 
 Fraction operator/(const Fraction& a, const Fraction& b)

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -59,20 +60,55 @@ void writeBinary(const Field& field, char* bytes, Fixed number)
 
 void writeDecimal(const Field& field, char* bytes, Fixed number)
 {
-    const int kept = std::min(field.decimals, 4);
-    const Fixed rounded = number.rounded(kept);
+    const Fixed rounded = number.rounded(std::min(field.decimals, 4));
 
-    std::string text = std::to_string(rounded.abs().whole());
-    const int wholeDigits = text == "0" ? 0 : int(text.size());
-    if (rounded < 0)
-        text.insert(text.begin(), '-');
+    // The text is built from its end. A header gives a field at most 255 decimals.
+    std::array<char, 288> buffer;
+    char* const end = buffer.data() + buffer.size();
+    char* text = end;
     if (field.decimals > 0) {
-        text += '.' + std::to_string(Fixed::scale + rounded.abs().raw() % Fixed::scale).substr(1, kept);
-        text.append(field.decimals - kept, '0');
+        text -= field.decimals;
+        std::fill(text, end, '0');
+        std::int64_t fraction = rounded.abs().raw() % Fixed::scale;
+        for (char* digit = text; fraction != 0; fraction = fraction * 10 % Fixed::scale)
+            *digit++ = char('0' + fraction * 10 / Fixed::scale);
+        *--text = '.';
     }
-    if (int(text.size()) > field.length || (field.digits > 0 && wholeDigits + field.decimals > field.digits))
+    int wholeDigits = 0;
+    for (std::int64_t whole = rounded.abs().whole(); whole != 0; whole /= 10, ++wholeDigits)
+        *--text = char('0' + whole % 10);
+    if (wholeDigits == 0)
+        *--text = '0';
+    if (rounded < 0)
+        *--text = '-';
+
+    if (end - text > field.length || (field.digits > 0 && wholeDigits + field.decimals > field.digits))
         doesNotFit(field, number);
-    std::ranges::copy(text, std::fill_n(bytes, field.length - text.size(), ' '));
+    std::copy(text, end, std::fill_n(bytes, field.length - (end - text), ' '));
+}
+
+/// Nearly every stored number is blanks, digits and perhaps a point with up to four decimals. A load
+/// reads millions of them, so they are spared the general parser.
+std::optional<Fixed> readPlainDecimal(const char* at, const char* end)
+{
+    constexpr std::ptrdiff_t mostWholeDigits = 14;
+    const auto isDigit = [&] { return at != end && *at >= '0' && *at <= '9'; };
+    while (end - at >= 4 && std::memcmp(at, "    ", 4) == 0)
+        at += 4;
+    while (at != end && *at == ' ')
+        ++at;
+
+    const char* const wholeEnd = at + std::min(end - at, mostWholeDigits);
+    std::int64_t raw = 0;
+    while (at != wholeEnd && isDigit())
+        raw = raw * 10 + (*at++ - '0');
+    raw *= Fixed::scale;
+    if (end - at > 1 && *at == '.') {
+        ++at;
+        for (int unit = Fixed::scale / 10; unit > 0 && isDigit(); unit /= 10)
+            raw += (*at++ - '0') * unit;
+    }
+    return at == end ? std::optional(Fixed::fromRaw(raw)) : std::nullopt;
 }
 
 void writeDate(const Field& field, char* bytes, QDate date)
@@ -151,6 +187,10 @@ QString Field::readText(const char* record) const
 
 Fixed Field::readNumber(const char* record) const
 {
+    if (type == 'N') {
+        if (const auto plain = readPlainDecimal(record + offset, record + offset + length))
+            return *plain;
+    }
     std::optional<Fixed> number;
     if (isBinary(type))
         number = readBinary(*this, record + offset);

@@ -21,9 +21,12 @@ const T& memberAt(const void* row, std::ptrdiff_t offset)
 
 bool isAsciiOf(const QString& text, std::string_view bytes)
 {
-    return std::ranges::equal(QStringView(text), bytes, [](QChar character, char byte) {
-        return uchar(byte) < 128 && character.unicode() == uchar(byte);
-    });
+    if (text.size() != std::ssize(bytes))
+        return false;
+    const QChar* character = text.constData();
+    // A byte above 127 widens to a value that no code page decodes to.
+    return std::ranges::all_of(bytes,
+                               [&](signed char byte) { return character++->unicode() == char16_t(byte); });
 }
 
 } // namespace

@@ -5,6 +5,24 @@
 #include "platform/xls/page_layout.h"
 
 namespace zumiro::xls {
+namespace {
+
+void store(BookContent& book, SheetContent& sheet, Cell& cell, const Value& value)
+{
+    if (const auto* number = std::get_if<Fixed>(&value)) {
+        sheet.setNumber(cell, number->toDouble());
+    } else if (const auto* text = std::get_if<QString>(&value); text && !text->isEmpty()) {
+        cell.kind = Cell::Kind::Text;
+        cell.payload = book.strings.add(*text);
+    } else if (const auto* date = std::get_if<QDate>(&value); date && date->isValid()) {
+        sheet.setNumber(cell, dayNumber(*date) - book.dateOffset);
+        cell.style = book.styles.forDate(cell.style);
+    } else {
+        cell.kind = Cell::Kind::Blank;
+    }
+}
+
+} // namespace
 
 QString columnName(int column)
 {
@@ -67,32 +85,26 @@ void Sheet::visitTexts(int fromRow, const std::function<Visit(int, int, const QS
 
 void Sheet::set(int row, int column, const Value& value)
 {
-    Cell& cell = content_->cell({row, column});
-    if (const auto* number = std::get_if<Fixed>(&value)) {
-        content_->setNumber(cell, number->toDouble());
-    } else if (const auto* text = std::get_if<QString>(&value); text && !text->isEmpty()) {
-        cell.kind = Cell::Kind::Text;
-        cell.payload = book_->strings.add(*text);
-    } else if (const auto* date = std::get_if<QDate>(&value); date && date->isValid()) {
-        content_->setNumber(cell, dayNumber(*date) - book_->dateOffset);
-        cell.style = book_->styles.forDate(cell.style);
-    } else {
-        cell.kind = Cell::Kind::Blank;
-    }
+    store(*book_, *content_, content_->cell({row, column}), value);
 }
 
 void Sheet::set(int row, int column, const Value& value, StyleWords style)
 {
-    content_->cell({row, column}).style = book_->styles.indexOf(style);
-    set(row, column, value);
+    Cell& cell = content_->cell({row, column});
+    cell.style = book_->styles.indexOf(style);
+    store(*book_, *content_, cell, value);
 }
 
 void Sheet::setRow(int row, int firstColumn, const std::vector<Value>& values, StyleWords style)
 {
     std::vector<Cell>& cells = content_->row(row).cells;
     cells.reserve(cells.size() + values.size());
-    for (int column = firstColumn; const Value& value : values)
-        set(row, column++, value, style);
+    const StyleIndex look = book_->styles.indexOf(style);
+    for (int column = firstColumn; const Value& value : values) {
+        Cell& cell = content_->cell({row, column++});
+        cell.style = look;
+        store(*book_, *content_, cell, value);
+    }
 }
 
 void Sheet::setFormula(int row, int column, const QString& formula)

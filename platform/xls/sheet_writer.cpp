@@ -126,10 +126,17 @@ private:
             putCell(row, first);
             return count;
         }
-        put(out_, u16(packed ? Id::MulRk : Id::MulBlank), u16(6 + count * (packed ? 6 : 2)), row,
-            u16(first.columnIndex));
-        for (const Cell& cell : cells.first(count))
-            packed ? put(out_, cell.style, cell.payload) : put(out_, cell.style);
+        const int cellSize = packed ? 6 : 2;
+        const qsizetype size = count * cellSize;
+        put(out_, u16(packed ? Id::MulRk : Id::MulBlank), u16(6 + size), row, u16(first.columnIndex));
+        out_.resize(out_.size() + size);
+        char* next = out_.data() + out_.size() - size;
+        for (const Cell& cell : cells.first(count)) {
+            qToLittleEndian(cell.style, next);
+            if (packed)
+                qToLittleEndian(cell.payload, next + 2);
+            next += cellSize;
+        }
         put(out_, u16(cells[count - 1].columnIndex));
         return count;
     }
