@@ -9,7 +9,7 @@ set(widget_headers
     <QFormLayout> <QGroupBox> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPushButton> <QTableView>)
 
 set(ZUMIRO_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
-file(CONFIGURE OUTPUT ${ZUMIRO_EMPTY_SOURCE} CONTENT "")
+file(CONFIGURE OUTPUT ${ZUMIRO_EMPTY_SOURCE} CONTENT "// A target needs at least one source.\n")
 
 add_library(pch_plain OBJECT ${ZUMIRO_EMPTY_SOURCE})
 target_link_libraries(pch_plain PUBLIC Qt6::Core Qt6::Network)

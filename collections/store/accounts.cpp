@@ -75,6 +75,7 @@ TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumn
                                      "DEPOZ", "MAJOR", "DATORI", "DEPOZI", "MAJORI", "TIP"}));
 
     std::vector<Datorii> fees;
+    fees.reserve(tx.table<Datorii>().recordCount());
     tx.forEach<Datorii>({"IDDAT", "IDGOS", "DINDATA", "GRUPA", "DENUM", "DOCJUS", "NR", "SUMA", "REST",
                          "REDUC", "TIP", "SUMA2", "RESTINI"},
                         [&](const Datorii& row) {

@@ -36,12 +36,14 @@ QDate Termen2(int year)
 
 QDate PrimaZiAn()
 {
-    return {AnFiscal, 1, 1};
+    static const QDate day(AnFiscal, 1, 1);
+    return day;
 }
 
 QDate UltimaZiAn()
 {
-    return {AnFiscal, 12, 31};
+    static const QDate day(AnFiscal, 12, 31);
+    return day;
 }
 
 } // namespace zumiro

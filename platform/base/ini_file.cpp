@@ -18,6 +18,8 @@ bool same(const QString& a, const QString& b)
 /// The text as it will read back from the file, where it must not start a line of its own.
 QString asStored(const QString& text)
 {
+    if (std::ranges::all_of(text, [](QChar character) { return character > u' ' && character <= u'~'; }))
+        return text;
     const CodePage& page = CodePage::windows1250();
     return page.decode(page.encode(text).replace('\r', ' ').replace('\n', ' ').replace('\0', ' ')).trimmed();
 }

@@ -111,6 +111,15 @@ std::optional<Fixed> readPlainDecimal(const char* at, const char* end)
     return at == end ? std::optional(Fixed::fromRaw(raw)) : std::nullopt;
 }
 
+void writeText(const Field& field, char* bytes, QStringView text)
+{
+    char* const end =
+        std::ranges::transform(text.left(field.length), bytes, [&](QChar character) {
+            return character.unicode() < 128 ? char(character.unicode()) : field.codePage->encode(character);
+        }).out;
+    std::fill(end, bytes + field.length, ' ');
+}
+
 void writeDate(const Field& field, char* bytes, QDate date)
 {
     int year = 0, month = 0, day = 0;
@@ -244,12 +253,12 @@ void Field::write(char* record, const Value& value) const
     const auto* day = std::get_if<QDate>(&value);
 
     if (type == 'C' || type == 'L') {
+        if (const auto* text = std::get_if<QString>(&value))
+            return writeText(*this, start, *text);
         const QString text = toText(value);
         if (number && text.size() > length)
             doesNotFit(*this, value);
-        std::fill_n(start, length, ' ');
-        std::ranges::transform(QStringView(text).left(length), start,
-                               [&](QChar c) { return codePage->encode(c); });
+        writeText(*this, start, text);
     } else if (std::holds_alternative<std::monostate>(value) || (day && !day->isValid())) {
         std::fill_n(start, length, isBinary(type) || type == '@' ? '\0' : ' ');
     } else if (number && isBinary(type)) {

@@ -19,6 +19,12 @@ const T& memberAt(const void* row, std::ptrdiff_t offset)
     return *reinterpret_cast<const T*>(static_cast<const char*>(row) + offset);
 }
 
+/// For names this short, much quicker than the comparison of QString.
+bool isSameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
+
 bool isAsciiOf(const QString& text, std::string_view bytes)
 {
     if (text.size() != std::ssize(bytes))
@@ -55,7 +61,7 @@ RowCodec::RowCodec(const RowLayout& layout, const Table& table, const QStringLis
         const auto& [field, kind, offset] = layout.slots_[i];
         if (!only.isEmpty() && !only.contains(field.name))
             continue;
-        const bool inPlace = i < stored.size() && stored[i].name == field.name;
+        const bool inPlace = i < stored.size() && isSameName(stored[i].name, field.name);
         bindings_.push_back({inPlace ? &stored[i] : &table.field(field.name), kind, offset});
     }
     if (!only.isEmpty() && qsizetype(bindings_.size()) != only.size())

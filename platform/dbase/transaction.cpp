@@ -63,6 +63,11 @@ Transaction::OpenFile& Transaction::open(const QString& name)
 {
     if (finished_)
         throw std::logic_error("the transaction has ended");
+    // A job asks for the same few names over and over, nearly always in the same spelling.
+    for (auto& [key, file] : files_) {
+        if (file.name.size() == name.size() && file.name == name)
+            return file;
+    }
     const auto [file, isNew] = files_.try_emplace(name.toLower());
     if (isNew && !isPlainFileName(name)) {
         files_.erase(file);

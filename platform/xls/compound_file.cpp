@@ -145,11 +145,18 @@ struct SectorWriter {
 
     u32 add(QByteArrayView content)
     {
-        if (content.empty())
+        bytes.append(content);
+        return chainLast(content.size());
+    }
+
+    /// Makes a chain of the content with which `bytes` ends.
+    u32 chainLast(qsizetype length)
+    {
+        if (length == 0)
             return endOfChain;
         const u32 start = table.size();
-        const qsizetype count = unitsFor(content.size(), size);
-        bytes.append(content).append(count * size - content.size(), 0);
+        const qsizetype count = unitsFor(length, size);
+        bytes.append(count * size - length, 0);
         for (qsizetype i = 1; i <= count; ++i)
             table.push_back(i < count ? start + i : endOfChain);
         return start;
@@ -220,17 +227,30 @@ CompoundFile::CompoundFile(const QByteArray& file)
 
 QByteArray CompoundFile::save() const
 {
-    SectorWriter file{sectorSize};
-    // A tenth more holds the tables and the small streams, so a large workbook is not copied twice.
-    file.bytes.reserve(entries_[workbook_].content.size() * 11 / 10 + 0x10000);
-    file.bytes.append(sectorSize, 0);
+    return saveAround(QByteArray(headerSize, 0) + entries_[workbook_].content);
+}
+
+QByteArray CompoundFile::saveAround(QByteArray bytes) const
+{
+    const qsizetype workbookSize = bytes.size() - headerSize;
+    SectorWriter file{sectorSize, std::move(bytes)};
     SectorWriter mini{miniSectorSize};
+    u32 workbookStart = 0;
+    if (workbookSize < miniStreamLimit) {
+        workbookStart = mini.add(file.bytes.last(workbookSize));
+        file.bytes.chop(workbookSize);
+    } else {
+        workbookStart = file.chainLast(workbookSize);
+    }
 
     QByteArray directory;
     for (const Entry& entry : entries_) {
         directory.append(entry.description.first(Start));
         SectorWriter& place = entry.content.size() < miniStreamLimit ? mini : file;
-        put(directory, isStream(entry) ? place.add(entry.content) : 0, quint64(entry.content.size()));
+        if (&entry == &entries_[workbook_])
+            put(directory, workbookStart, quint64(workbookSize));
+        else
+            put(directory, isStream(entry) ? place.add(entry.content) : 0, quint64(entry.content.size()));
     }
     while (directory.size() % sectorSize != 0)
         directory.append(describe({}, Unused, noEntry));

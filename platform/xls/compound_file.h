@@ -10,6 +10,8 @@ namespace zumiro::xls {
 /// The others (document properties, macros, embedded objects) are carried along untouched.
 class CompoundFile {
 public:
+    static constexpr qsizetype headerSize = 512;
+
     struct Entry {
         /// The 128 bytes of the directory: name, kind and place in the tree.
         QByteArray description;
@@ -22,6 +24,9 @@ public:
 
     QByteArray& workbookStream() { return entries_[workbook_].content; }
     QByteArray save() const;
+    /// Builds the file around another workbook stream, which is not copied: `bytes` holds it after
+    /// `headerSize` zeros.
+    QByteArray saveAround(QByteArray bytes) const;
 
 private:
     std::vector<Entry> entries_;

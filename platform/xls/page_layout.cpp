@@ -102,9 +102,11 @@ private:
         const bool fixed = row.flags & RowContent::fixedHeight;
         double height = fixed ? heightOf(number) : usualHeight;
         for (const Cell& cell : row.cells) {
-            if (fixed && !isWrappedText(cell))
+            const bool wrapped = isWrappedText(cell);
+            if (fixed && !wrapped)
                 continue;
-            const double needed = heightOf(cell, {cell.column(), cell.column()});
+            const double needed = wrapped ? heightOf(cell, {cell.column(), cell.column()})
+                                          : lookOf(cell.style).fontSize * lineSpacing;
             if (needed > height &&
                 !std::ranges::binary_search(merges_, Position{number, cell.column()}, {}, cornerOf))
                 height = needed;

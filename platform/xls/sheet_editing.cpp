@@ -147,6 +147,17 @@ Cell copied(SheetContent& sheet, Cell cell, Axis axis, int distance)
     return cell;
 }
 
+/// Formulas are large, and a long list would move them all several times while their vector grows.
+void reserveFormulas(SheetContent& sheet, const Copying& copying)
+{
+    std::size_t needed = sheet.formulas.size();
+    for (int row = copying.source.first; row <= copying.source.last; ++row)
+        needed +=
+            copying.copies * std::ranges::count(sheet.rows[row - 1].cells, Cell::Kind::Formula, &Cell::kind);
+    if (needed > 2 * sheet.formulas.capacity())
+        sheet.formulas.reserve(needed);
+}
+
 void copyMerges(SheetContent& sheet, const Copying& copying)
 {
     const Axis axis = copying.shift.axis;
@@ -234,6 +245,7 @@ void Sheet::copyRows(int first, int last, int at, int copies)
     followEverywhere(*book_, *content_, copying.shift);
     std::vector<RowContent>& rows = content_->rows;
     rows.insert(rows.begin() + copying.shift.at - 1, copying.shift.count, {});
+    reserveFormulas(*content_, copying);
     for (int copy = 0; copy < copies; ++copy) {
         const int distance = copying.distance(copy);
         for (int source = copying.source.first; source <= copying.source.last; ++source) {

@@ -18,28 +18,29 @@ void putBreaks(QByteArray& out, Id id, std::span<const Line> lines, int lengthAc
         putRecord(out, id, pack(u16(breaks.size() / 6)) + breaks);
 }
 
-QByteArray packResult(const Result& result)
+void putResult(QByteArray& out, const Result& result)
 {
-    const auto marked = [](ResultKind kind, u8 value) { return pack(u16(kind), u32(value), notANumberMark); };
+    const auto marked = [&](ResultKind kind, u8 value) { put(out, u16(kind), u32(value), notANumberMark); };
     if (const auto* text = std::get_if<QString>(&result))
         return marked(text->isEmpty() ? ResultKind::EmptyText : ResultKind::Text, 0);
     if (const auto* truth = std::get_if<bool>(&result))
         return marked(ResultKind::Boolean, *truth);
     if (const auto* error = std::get_if<CellError>(&result))
         return marked(ResultKind::Error, u8(*error));
-    return pack(result == Result() ? 0.0 : std::get<double>(result));
+    put(out, result == Result() ? 0.0 : std::get<double>(result));
 }
 
 class SheetWriter {
 public:
-    SheetWriter(const SheetContent& sheet, UsedStrings& strings)
-        : sheet_(sheet),
+    SheetWriter(QByteArray& out, const SheetContent& sheet, const UsedStrings& strings)
+        : out_(out),
+          sheet_(sheet),
           strings_(strings),
           rows_(sheet.rows.data(), std::min<std::size_t>(sheet.rows.size(), maxRows))
     {
     }
 
-    QByteArray write(bool selected)
+    void write(bool selected)
     {
         const std::span head(sheet_.head), tail(sheet_.tail);
         if (!sheet_.hasCells) {
@@ -59,8 +60,6 @@ public:
             putKept(tail.subspan(mergesPlace), selected);
         }
         putRecord(out_, Id::Eof);
-        out_.squeeze();
-        return std::move(out_);
     }
 
 private:
@@ -162,9 +161,11 @@ private:
     {
         constexpr u16 calculateOnLoad = 0x03;
         constexpr qsizetype longestResult = (maxRecordSize - 3) / 2;
-        QByteArray data = pack(row, u16(cell.columnIndex), cell.style) + packResult(formula.result);
-        put(data, u16(formula.computed ? 0 : calculateOnLoad), u32(0), formula.tokensSize);
-        putRecord(out_, Id::Formula, data.append(formula.encode()));
+        formula_.resize(0);
+        put(formula_, row, u16(cell.columnIndex), cell.style);
+        putResult(formula_, formula.result);
+        put(formula_, u16(formula.computed ? 0 : calculateOnLoad), u32(0), formula.tokensSize);
+        putRecord(out_, Id::Formula, formula_.append(formula.encode()));
         if (const auto array = sheet_.arrays.find({row + 1, cell.column()}); array != sheet_.arrays.end())
             putRecord(out_, array->second);
         if (const auto* text = std::get_if<QString>(&formula.result); text && !text->isEmpty())
@@ -184,17 +185,19 @@ private:
         }
     }
 
+    QByteArray& out_;
     const SheetContent& sheet_;
-    UsedStrings& strings_;
+    const UsedStrings& strings_;
     std::span<const RowContent> rows_;
-    QByteArray out_;
+    /// The data of one Formula record after another.
+    QByteArray formula_;
 };
 
 } // namespace
 
-QByteArray writeSheet(const SheetContent& sheet, bool selected, UsedStrings& strings)
+void putSheet(QByteArray& out, const SheetContent& sheet, bool selected, const UsedStrings& strings)
 {
-    return SheetWriter(sheet, strings).write(selected);
+    SheetWriter(out, sheet, strings).write(selected);
 }
 
 } // namespace zumiro::xls

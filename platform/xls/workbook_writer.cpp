@@ -67,31 +67,48 @@ std::vector<qsizetype> putGlobals(QByteArray& out, const BookContent& book, cons
     return offsetPlaces;
 }
 
-QByteArray workbookStream(const BookContent& book)
+UsedStrings usedStrings(const BookContent& book)
 {
     UsedStrings strings{std::vector<u32>(book.strings.size())};
-    std::vector<QByteArray> sheets;
-    qsizetype sheetsSize = 0;
-    for (const auto& sheet : book.sheets)
-        sheetsSize += sheets.emplace_back(writeSheet(*sheet, sheets.empty(), strings)).size();
-
-    QByteArray stream;
-    const std::vector<qsizetype> offsetPlaces = putGlobals(stream, book, strings);
-    stream.reserve(stream.size() + sheetsSize);
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        patch(stream, offsetPlaces[i], u32(stream.size()));
-        stream.append(std::exchange(sheets[i], {}));
+    for (const auto& sheet : book.sheets) {
+        for (const RowContent& row : sheet->rows) {
+            for (const Cell& cell : row.cells) {
+                if (cell.kind == Cell::Kind::Text)
+                    strings.add(cell.payload);
+            }
+        }
     }
-    return stream;
+    return strings;
+}
+
+/// Rather too much: room that stays unused costs little, while outgrowing it copies the whole file.
+qsizetype likelySize(const BookContent& book, const UsedStrings& strings)
+{
+    constexpr qsizetype fixedPart = 0x10000, perRow = 24, perCell = 15, perFormula = 48, perText = 4;
+    qsizetype size = fixedPart;
+    for (const u32 index : strings.indexes)
+        size += perText + book.strings[index].size();
+    for (const auto& sheet : book.sheets) {
+        size += perFormula * std::ssize(sheet->formulas);
+        for (const RowContent& row : sheet->rows)
+            size += perRow + perCell * std::ssize(row.cells);
+    }
+    return size;
 }
 
 } // namespace
 
 QByteArray writeWorkbook(const BookContent& book)
 {
-    CompoundFile container = book.container;
-    container.workbookStream() = workbookStream(book);
-    return container.save();
+    const UsedStrings strings = usedStrings(book);
+    QByteArray file(CompoundFile::headerSize, 0);
+    file.reserve(likelySize(book, strings));
+    const std::vector<qsizetype> offsetPlaces = putGlobals(file, book, strings);
+    for (std::size_t i = 0; i < book.sheets.size(); ++i) {
+        patch(file, offsetPlaces[i], u32(file.size() - CompoundFile::headerSize));
+        putSheet(file, *book.sheets[i], i == 0, strings);
+    }
+    return book.container.saveAround(std::move(file));
 }
 
 } // namespace zumiro::xls

@@ -43,11 +43,12 @@ public:
                                  TaxpayerFilter{.type = type}.admitsType(taxpayer.TIP));
     }
 
-    void post(const Datorii& row);
+    void post(const Datorii& fee);
+    void post(const DebitedLine& row);
     void post(const SoldCalc& balance);
     void post(const ScVeterani& waived);
     void post(const Debit& document);
-    void post(const Chitante& line);
+    void post(const PaidLine& line);
     void close(const TownAccounts& town, const Gospodar& taxpayer, QDate date);
 
     std::vector<TaxpayerLevyAccount> accounts() &&;
@@ -74,17 +75,26 @@ TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QStri
         if (account.GRUPA == GRUPA && account.ROL == ROL)
             return account;
     }
+    constexpr std::size_t usualLevies = 6;
+    holder.accounts.reserve(usualLevies);
     return holder.accounts.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
 }
 
-void Ledger::post(const Datorii& row)
+/// Only a fee comes here: what a tax brought into the year stands in its balance.
+void Ledger::post(const Datorii& fee)
+{
+    if (const Lei opening = broughtForward(fee); opening != 0 && covers(fee.IDGOS)) {
+        AccountMovements& line = account(fee.IDGOS, fee.GRUPA);
+        (opening > 0 ? line.LR : line.LRAVANS) += opening;
+    }
+    post(DebitedLine::of(fee));
+}
+
+void Ledger::post(const DebitedLine& row)
 {
     if (!covers(row.IDGOS))
         return;
     const auto line = [&]() -> AccountMovements& { return account(row.IDGOS, row.GRUPA); };
-    // What a tax brought into the year stands in its balance.
-    if (const Lei opening = broughtForward(row); opening != 0 && !isTax(row.GRUPA))
-        (opening > 0 ? line().LR : line().LRAVANS) += opening;
     if (row.DINDATA == PrimaZiAn())
         line().DEBIT += row.SUMA2;
     if (row.DINDATA > PrimaZiAn() && row.SUMA2 > 0)
@@ -125,7 +135,7 @@ void Ledger::post(const Debit& document)
 }
 
 /// A receipt goes by the type of person written on it, since it may have no taxpayer.
-void Ledger::post(const Chitante& line)
+void Ledger::post(const PaidLine& line)
 {
     if (line.TIP != cashReceipt && line.TIP != bankPayment)
         return;
@@ -171,9 +181,9 @@ std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
         }
     }
     std::ranges::sort(order, [](const auto& a, const auto& b) {
-        if (a.first == b.first)
-            return std::tie(a.second->ROL, a.second->GRUPA) < std::tie(b.second->ROL, b.second->GRUPA);
-        return std::tie(a.second->ROL, a.first) < std::tie(b.second->ROL, b.first);
+        if (const int byRoll = a.second->ROL.compare(b.second->ROL); byRoll != 0)
+            return byRoll < 0;
+        return std::tie(a.first, a.second->GRUPA) < std::tie(b.first, b.second->GRUPA);
     });
 
     std::vector<TaxpayerLevyAccount> all;
@@ -192,6 +202,17 @@ QString budgetAccount(std::span<const CODCL> levies, const QString& GRUPA, Perso
 }
 
 } // namespace
+
+DebitedLine DebitedLine::of(const Datorii& row)
+{
+    return {row.IDGOS, row.GRUPA, row.DINDATA, row.SUMA2, row.REDUC};
+}
+
+PaidLine PaidLine::of(const Chitante& row)
+{
+    return {row.IDGOS,    row.ROL,     row.GRUPA,  row.TIPF,  row.TIP,      row.RESTANTA,
+            row.MAJOREST, row.DEPOZIT, row.CURENT, row.MAJOR, row.REDUCERE, row.TOTAL};
+}
 
 Lei broughtForward(const Datorii& row)
 {

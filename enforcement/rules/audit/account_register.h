@@ -8,13 +8,34 @@
 
 namespace zumiro {
 
+/// What the register needs of a row of Datorii. A town has hundreds of thousands, and the whole rows
+/// would take several times the memory.
+struct DebitedLine {
+    Id IDGOS;
+    QString GRUPA;
+    QDate DINDATA;
+    Lei SUMA2;
+    Lei REDUC;
+
+    static DebitedLine of(const Datorii& row);
+};
+
+/// Likewise of a row of Chitante.
+struct PaidLine {
+    Id IDGOS;
+    QString ROL, GRUPA, TIPF, TIP;
+    Lei RESTANTA, MAJOREST, DEPOZIT, CURENT, MAJOR, REDUCERE, TOTAL;
+
+    static PaidLine of(const Chitante& row);
+};
+
 /// Everything that the register is made of, as it was at one moment.
 struct AccountBooks {
     TownAccounts accounts;
     /// The rows of Datorii that `accounts.fees` leaves out.
-    std::vector<Datorii> taxLines;
+    std::vector<DebitedLine> taxLines;
     std::vector<ScVeterani> waived;
-    std::vector<Chitante> receipts;
+    std::vector<PaidLine> receipts;
     std::vector<CODCL> levies;
 };
 

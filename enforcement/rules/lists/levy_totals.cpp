@@ -189,6 +189,7 @@ std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelec
 
     const auto amounts = analyticAmounts(town);
     std::vector<AnalyticLine> lines;
+    lines.reserve(town.balances.size() + town.debts.size());
     std::vector<AnalyticLine> pending;
     for (const Gospodar* taxpayer : taxpayers) {
         if (!pending.empty() && analyticIdentity(pending.front().owner) != analyticIdentity(taxpayer))

@@ -14,6 +14,7 @@ template <class Wanted>
 std::vector<Datorii> debtRows(Transaction& tx, const QStringList& columns, Wanted wanted)
 {
     std::vector<Datorii> rows;
+    rows.reserve(tx.table<Datorii>().recordCount());
     tx.forEach<Datorii>(columns, [&](const Datorii& row) {
         if (wanted(row))
             rows.push_back(row);
@@ -26,10 +27,18 @@ std::vector<Datorii> debtRows(Transaction& tx, const QStringList& columns, Wante
 AccountBooks loadAccountBooks(Database& db)
 {
     ReadTransaction tx(db);
-    return {loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}),
-            debtRows(tx, {"IDGOS", "GRUPA", "DINDATA", "SUMA2", "REDUC"},
-                     [](const Datorii& row) { return isTax(row.GRUPA); }),
-            tx.all<ScVeterani>(), tx.all<Chitante>(receiptAmounts), tx.all<CODCL>()};
+    AccountBooks books{.accounts = loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}),
+                       .waived = tx.all<ScVeterani>(),
+                       .levies = tx.all<CODCL>()};
+    books.taxLines.reserve(tx.table<Datorii>().recordCount());
+    tx.forEach<Datorii>({"IDGOS", "GRUPA", "DINDATA", "SUMA2", "REDUC"}, [&](const Datorii& row) {
+        if (isTax(row.GRUPA))
+            books.taxLines.push_back(DebitedLine::of(row));
+    });
+    books.receipts.reserve(tx.table<Chitante>().recordCount());
+    tx.forEach<Chitante>(receiptAmounts,
+                         [&](const Chitante& row) { books.receipts.push_back(PaidLine::of(row)); });
+    return books;
 }
 
 AnnexTown loadAnnexTown(Database& db)
