@@ -13,7 +13,14 @@ QString dateText(QDate date)
         return {};
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
-    return QString::asprintf("%02d.%02d.%04d", day, month, year);
+    if (year < 0 || year > 9999)
+        return QString::asprintf("%02d.%02d.%04d", day, month, year);
+    const auto digit = [](int number) { return QChar('0' + number % 10); };
+    const QChar text[] = {digit(day / 10),    digit(day),        u'.',
+                          digit(month / 10),  digit(month),      u'.',
+                          digit(year / 1000), digit(year / 100), digit(year / 10),
+                          digit(year)};
+    return QString(text, std::ssize(text));
 }
 
 std::int64_t dayNumber(QDate date)

@@ -2,6 +2,8 @@
 
 #include "platform/base/fraction.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -85,10 +87,13 @@ QString Fixed::toString() const
 QString Fixed::toString(int decimals) const
 {
     const Fixed value = rounded(decimals);
-    if (decimals == 0)
-        return QString::number(value.whole());
-    const QString fraction = QString::number(scale + value.abs().raw_ % scale).mid(1, decimals);
-    return (value < 0 ? "-" : "") + QString::number(value.abs().whole()) + '.' + fraction;
+    std::array<char, 24> text{'-'};
+    char* end = std::to_chars(text.data() + (value < 0), text.data() + text.size(), value.abs().whole()).ptr;
+    if (decimals > 0)
+        *end++ = '.';
+    for (int place = 1; place <= decimals; ++place)
+        *end++ = char('0' + value.abs().raw_ / unitOfDecimal[place] % 10);
+    return QString::fromLatin1(text.data(), end - text.data());
 }
 
 Fixed operator*(Fixed a, Fixed b)

@@ -13,6 +13,7 @@ constexpr char deletedMark = '*';
 constexpr char endOfFile = 0x1A;
 constexpr int scanBytes = 256 * 1024;
 constexpr int aheadBytes = 64 * 1024;
+constexpr int patchBytes = 60 * 1024;
 
 Header readHeader(const QString& name, const os::File& file)
 {
@@ -286,15 +287,16 @@ void Table::describeChanges(FileChange& change)
     header_.setLastUpdate(os::today());
     change.patches.push_back({0, file_ ? header_.bytes().first(Header::fixedLength) : header_.bytes()});
 
-    const auto add = [&](std::int64_t offset, const QByteArray& bytes) {
+    // Neighbours are joined into moderate pieces, which reuse the memory of the records given up.
+    for (; !replaced_.empty(); replaced_.erase(replaced_.begin())) {
+        const auto& [number, record] = *replaced_.begin();
         FileChange::Patch& last = change.patches.back();
-        if (last.offset + last.bytes.size() == offset)
-            last.bytes += bytes;
+        if (last.offset + last.bytes.size() == header_.offsetOf(number) &&
+            last.bytes.size() + record.size() < patchBytes)
+            last.bytes += record;
         else
-            change.patches.push_back({offset, bytes});
-    };
-    for (const auto& [number, record] : replaced_)
-        add(header_.offsetOf(number), record);
+            change.patches.push_back({header_.offsetOf(number), record});
+    }
     if (tailChanged_) {
         appended_ += endOfFile;
         change.patches.push_back({header_.offsetOf(storedCount_), std::move(appended_)});

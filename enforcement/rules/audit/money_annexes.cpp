@@ -55,21 +55,28 @@ std::vector<OwnedRow<Chitante>> cashAnnex(const AnnexTown& town, const std::vect
 
 std::vector<JournalAnnexLine> journalAnnex(std::vector<Chitante> receipts, std::vector<ChitAnul> cancelled)
 {
-    std::vector<JournalAnnexLine> lines;
-    lines.reserve(receipts.size() + cancelled.size());
+    // The rows are wide, so they are put in order before they are moved.
+    std::vector<std::pair<Chitante*, bool>> listed;
     const auto add = [&](Chitante& line, bool isCancelled) {
         if (line.TIP == compensationNote || (line.TOTAL == 0 && !isCancelled))
             return;
         // The desk stores a refund negative, but a payment without debit as it was typed.
         if (line.TIP == paymentOrder && line.IDGOS == withoutDebit && line.TOTAL > 0)
             (ReceiptParts() -= ReceiptParts::of(line)).writeTo(line);
-        lines.push_back({std::move(line), isCancelled});
+        listed.emplace_back(&line, isCancelled);
     };
     for (Chitante& line : receipts)
         add(line, false);
     for (ChitAnul& line : cancelled)
         add(line, true);
-    sortByKey(lines, [](const Chitante& line) { return std::tuple(line.DATAI, line.NR, line.IDCHIT); });
+    sortByKey(listed, [](const auto& entry) {
+        return std::tuple(entry.first->DATAI, entry.first->NR, entry.first->IDCHIT);
+    });
+
+    std::vector<JournalAnnexLine> lines;
+    lines.reserve(listed.size());
+    for (const auto& [line, isCancelled] : listed)
+        lines.push_back({std::move(*line), isCancelled});
     return lines;
 }
 

@@ -23,6 +23,7 @@ std::vector<Datorii> loadDebts(Transaction& tx, const ListColumns& columns)
     if (!columns.keepsLevy)
         return load<Datorii>(tx, columns.debts);
     std::vector<Datorii> debts;
+    debts.reserve(tx.table<Datorii>().recordCount());
     tx.forEach<Datorii>(withKey(columns.debts), [&](const Datorii& row) {
         if (columns.keepsLevy(row.GRUPA))
             debts.push_back(row);

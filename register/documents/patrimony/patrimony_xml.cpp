@@ -303,10 +303,8 @@ PatrimonyReport patrimonyReport(const TownPatrimony& town, const Settings& setti
     section("Export Cladiri...",
             [&](const Gospodar& owner) { elements.addBuildings(owner, town.buildings.of(owner.IDGOS)); });
     elements.xml.line("</Patrimoniu>");
-
-    PatrimonyReport report{elements.xml.take(), elements.leftOut};
-    report.xml.prepend(head(settings, request, elements.count));
-    return report;
+    elements.xml.prepend(head(settings, request, elements.count));
+    return {elements.xml.take(), elements.leftOut};
 }
 
 QString writeLeftOutRolls(const Folders& folders, const QStringList& rolls)

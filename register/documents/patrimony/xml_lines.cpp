@@ -1,5 +1,7 @@
 #include "register/documents/patrimony/xml_lines.h"
 
+#include <algorithm>
+
 namespace zumiro {
 namespace {
 
@@ -28,6 +30,14 @@ void XmlLines::attribute(QByteArrayView name, QStringView value)
         appendEscaped(attribute_, character);
     attribute_ += '"';
     line(attribute_);
+}
+
+/// In place: QByteArray's own would make a second copy of a report of a hundred megabytes.
+void XmlLines::prepend(QByteArrayView lines)
+{
+    bytes_.append(lines);
+    std::shift_right(bytes_.begin(), bytes_.end(), lines.size());
+    std::ranges::copy(lines, bytes_.begin());
 }
 
 void XmlLines::optionalAttribute(QByteArrayView name, QStringView value)

@@ -18,6 +18,9 @@ public:
     /// Trimmed, and left out when blank.
     void optionalAttribute(QByteArrayView name, QStringView value);
 
+    /// Puts other lines before these.
+    void prepend(QByteArrayView lines);
+
     QByteArray take() { return std::move(bytes_); }
 
 private:

@@ -34,6 +34,7 @@ DeclaredDebts loadTables(Database& db)
 {
     ReadTransaction tx(db);
     std::vector<Datorii> fees;
+    fees.reserve(tx.table<Datorii>().recordCount());
     tx.forEach<Datorii>({"IDGOS", "DINDATA", "GRUPA", "SUMA2"}, [&](const Datorii& debt) {
         if (isDeclaredFee(debt))
             fees.push_back(debt);

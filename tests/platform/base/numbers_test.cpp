@@ -32,6 +32,16 @@ TEST(Fixed, PrintsWithItsSignAndDecimals)
     EXPECT_EQ(Fixed(1200).toString(), "1200");
 }
 
+TEST(Fixed, AProductRoundsLikeTheExactOneOnBothSidesOf64Bits)
+{
+    const Fixed factors[] = {0,       0.0001_fx, -0.0003_fx,      0.4999_fx, 0.5_fx,
+                             -0.5_fx, 7,         303'700.0499_fx, -303'701};
+    for (const Fixed a : factors) {
+        for (const Fixed b : factors)
+            EXPECT_EQ(a * b, (Fraction(a) * Fraction(b)).toFixed()) << a << " * " << b;
+    }
+}
+
 TEST(Fraction, AnExactHalfRoundsAwayFromZero)
 {
     EXPECT_EQ((Fraction(1500) * 0.7_fx / 100).rounded(), 11);
