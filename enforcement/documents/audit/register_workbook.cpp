@@ -11,13 +11,12 @@ QString RegistruPartizi(Session& session, PersonType type, QDate today, Progress
     progress.start(working, 0);
     const AccountBooks books = loadAccountBooks(session.db);
     progress.start(working, books.accounts.taxpayers.size());
-    const auto accounts = taxpayerAccounts(books, type, today, progress);
 
     QStringList fields = {"GRUPA", "CODCL"};
     for (const MovementColumn& column : movementColumns)
         fields << column.name;
     XlsRecords records(fields);
-    for (const LevyAccount& levy : levyAccounts(accounts, books.levies, type)) {
+    for (const LevyAccount& levy : levyAccounts(books, type, today, progress)) {
         XlsRecords::Record record = {levy.GRUPA, levy.budgetAccount};
         for (const MovementColumn& column : movementColumns)
             record.emplace_back(levy.*column.amount);

@@ -52,6 +52,7 @@ public:
     void close(const TownAccounts& town, const Gospodar& taxpayer, QDate date);
 
     std::vector<TaxpayerLevyAccount> accounts() &&;
+    std::map<QString, AccountMovements> sumsByLevy() &&;
 
 private:
     struct Holder {
@@ -60,6 +61,8 @@ private:
         std::vector<TaxpayerLevyAccount> accounts = {};
     };
 
+    template <class Visit>
+    void finish(Visit visit);
     bool covers(Id IDGOS) { return type_ == PersonType::Any || holders_[IDGOS].hasType; }
     TaxpayerLevyAccount& account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile = {});
 
@@ -171,15 +174,24 @@ void Ledger::close(const TownAccounts& town, const Gospodar& taxpayer, QDate dat
     }
 }
 
+/// Calls `visit(IDGOS, account)` for each account that has a levy, once it is in its final form.
+template <class Visit>
+void Ledger::finish(Visit visit)
+{
+    for (auto& [IDGOS, holder] : holders_) {
+        for (TaxpayerLevyAccount& account : holder.accounts) {
+            if (account.SOLDLR < 0)
+                account.SOLDAVANS += std::exchange(account.SOLDLR, 0);
+            if (!account.GRUPA.isEmpty())
+                visit(IDGOS, account);
+        }
+    }
+}
+
 std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
 {
     std::vector<std::pair<Id, TaxpayerLevyAccount*>> order;
-    for (auto& [IDGOS, holder] : holders_) {
-        for (TaxpayerLevyAccount& account : holder.accounts) {
-            if (!account.GRUPA.isEmpty())
-                order.emplace_back(IDGOS, &account);
-        }
-    }
+    finish([&](Id IDGOS, TaxpayerLevyAccount& account) { order.emplace_back(IDGOS, &account); });
     std::ranges::sort(order, [](const auto& a, const auto& b) {
         if (const int byRoll = a.second->ROL.compare(b.second->ROL); byRoll != 0)
             return byRoll < 0;
@@ -188,12 +200,42 @@ std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
 
     std::vector<TaxpayerLevyAccount> all;
     all.reserve(order.size());
-    for (const auto& [IDGOS, account] : order) {
-        if (account->SOLDLR < 0)
-            account->SOLDAVANS += std::exchange(account->SOLDLR, 0);
+    for (const auto& [IDGOS, account] : order)
         all.push_back(std::move(*account));
-    }
     return all;
+}
+
+std::map<QString, AccountMovements> Ledger::sumsByLevy() &&
+{
+    std::map<QString, AccountMovements> sums;
+    finish([&](Id, const TaxpayerLevyAccount& account) {
+        AccountMovements& sum = sums[account.GRUPA];
+        for (const MovementColumn& column : movementColumns)
+            sum.*column.amount += account.*column.amount;
+    });
+    return sums;
+}
+
+Ledger postedLedger(const AccountBooks& books, PersonType type, QDate today, Progress& progress)
+{
+    const TownAccounts& town = books.accounts;
+    Ledger ledger(town.taxpayers, type);
+    const auto post = [&](const auto& rows) {
+        for (const auto& row : rows)
+            ledger.post(row);
+    };
+    post(town.balances.all());
+    post(town.fees.all());
+    post(books.taxLines);
+    post(books.waived);
+    post(town.debits.all());
+    post(books.receipts);
+
+    for (const Gospodar& taxpayer : town.taxpayers) {
+        ledger.close(town, taxpayer, std::min(today, UltimaZiAn()));
+        progress.step();
+    }
+    return ledger;
 }
 
 QString budgetAccount(std::span<const CODCL> levies, const QString& GRUPA, PersonType type)
@@ -225,38 +267,15 @@ Lei broughtForward(const Datorii& row)
 std::vector<TaxpayerLevyAccount> taxpayerAccounts(const AccountBooks& books, PersonType type, QDate today,
                                                   Progress& progress)
 {
-    const TownAccounts& town = books.accounts;
-    Ledger ledger(town.taxpayers, type);
-    const auto post = [&](const auto& rows) {
-        for (const auto& row : rows)
-            ledger.post(row);
-    };
-    post(town.balances.all());
-    post(town.fees.all());
-    post(books.taxLines);
-    post(books.waived);
-    post(town.debits.all());
-    post(books.receipts);
-
-    for (const Gospodar& taxpayer : town.taxpayers) {
-        ledger.close(town, taxpayer, std::min(today, UltimaZiAn()));
-        progress.step();
-    }
-    return std::move(ledger).accounts();
+    return postedLedger(books, type, today, progress).accounts();
 }
 
-std::vector<LevyAccount> levyAccounts(std::span<const TaxpayerLevyAccount> accounts,
-                                      std::span<const CODCL> levies, PersonType type)
+std::vector<LevyAccount> levyAccounts(const AccountBooks& books, PersonType type, QDate today,
+                                      Progress& progress)
 {
-    std::map<QString, AccountMovements> sums;
-    for (const TaxpayerLevyAccount& account : accounts) {
-        AccountMovements& sum = sums[account.GRUPA];
-        for (const MovementColumn& column : movementColumns)
-            sum.*column.amount += account.*column.amount;
-    }
     std::vector<LevyAccount> lines;
-    for (const auto& [GRUPA, sum] : sums)
-        lines.push_back({sum, GRUPA, budgetAccount(levies, GRUPA, type)});
+    for (const auto& [GRUPA, sum] : postedLedger(books, type, today, progress).sumsByLevy())
+        lines.push_back({sum, GRUPA, budgetAccount(books.levies, GRUPA, type)});
     return lines;
 }
 

@@ -87,7 +87,7 @@ std::vector<TaxpayerLevyAccount> taxpayerAccounts(const AccountBooks& books, Per
                                                   Progress& progress);
 
 /// By levy. The two types of person pay into different budget accounts, so `Any` has "-" for one.
-std::vector<LevyAccount> levyAccounts(std::span<const TaxpayerLevyAccount> accounts,
-                                      std::span<const CODCL> levies, PersonType type);
+std::vector<LevyAccount> levyAccounts(const AccountBooks& books, PersonType type, QDate today,
+                                      Progress& progress);
 
 } // namespace zumiro
