@@ -36,7 +36,8 @@ bool DateEdit::event(QEvent* event)
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString key = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    // Alt with a letter that is no button's shortcut arrives as that letter.
+    const bool command = event->modifiers() & Qt::ControlModifier && !(event->modifiers() & Qt::AltModifier);
     if (ui::isEnter(event) && !isComplete())
         ArataProblema("Data incorecta!", this);
     else if (event->key() == Qt::Key_Backspace)
@@ -50,8 +51,12 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 void DateEdit::overwrite(QChar key)
 {
     QLineEdit& edit = *lineEdit();
-    QString typed = edit.text();
+    // Cutting or pasting can move the points, and overwriting would never put them back.
+    const bool inShape = edit.text().size() == 10 && edit.text()[2] == '.' && edit.text()[5] == '.';
+    QString typed = inShape ? edit.text() : date().toString(displayFormat());
     int at = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    if (!inShape)
+        at = 0;
     const auto skipPoint = [&] { at += at < typed.size() && typed[at] == '.'; };
     skipPoint();
     if (key.isDigit() && at < typed.size()) {

@@ -119,6 +119,12 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         type(w, "Data", "28.02.2027");
         type(w, "Data", "31.12.2027");
         EXPECT_EQ(w.Data->date(), QDate(2027, 12, 31));
+        QTest::keyClick(w.Data, Qt::Key_Q, Qt::AltModifier);
+        EXPECT_EQ(textOf(w, "Data"), "31.12.2027");
+        w.Data->selectAll();
+        QTest::keyClick(w.Data, Qt::Key_X, Qt::ControlModifier);
+        typeKeys(w, "15102027");
+        EXPECT_EQ(w.Data->date(), QDate(2027, 10, 15));
         press(w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
