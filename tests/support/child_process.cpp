@@ -12,6 +12,8 @@ namespace zumiro::test {
 namespace {
 
 constexpr std::string_view childFlag = "--child";
+/// What a child prints before it does anything else.
+constexpr auto greeting = "running";
 
 std::map<QString, ChildProgram::Body>& bodies()
 {
@@ -43,6 +45,21 @@ int ChildProgram::wait(QProcess& process)
                : -1;
 }
 
+int ChildProgram::run(const QStringList& arguments) const
+{
+    constexpr int mostStarts = 3;
+    for (int starts = 1;; ++starts) {
+        const auto process = start(arguments);
+        const int exitCode = wait(*process);
+        const bool ran =
+            exitCode == 0 || exitCode == diedCode || process->readAllStandardOutput().contains(greeting);
+        if (ran || starts == mostStarts)
+            return exitCode;
+        std::cerr << "the child did not start (" << exitCode << "): " << qPrintable(process->errorString())
+                  << '\n';
+    }
+}
+
 void ChildProgram::die()
 {
     std::_Exit(diedCode);
@@ -53,6 +70,7 @@ std::optional<int> ChildProgram::runIfAsked(int argc, char** argv)
     if (argc < 3 || argv[1] != childFlag)
         return std::nullopt;
     const QCoreApplication application(argc, argv);
+    std::cout << greeting << std::endl;
     try {
         bodies().at(argv[2])(QCoreApplication::arguments().sliced(3));
         return 0;

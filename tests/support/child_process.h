@@ -20,7 +20,8 @@ public:
     std::unique_ptr<QProcess> start(const QStringList& arguments) const;
     /// Waits for the end. The exit code is 0, diedCode, or 1 after an exception.
     static int wait(QProcess& process);
-    int run(const QStringList& arguments) const { return wait(*start(arguments)); }
+    /// Starts it and waits. A process that ends before it has reached our code is started again.
+    int run(const QStringList& arguments) const;
 
     /// Ends this process as a power cut would: nothing is unwound or flushed.
     [[noreturn]] static void die();

@@ -123,7 +123,7 @@ TEST_P(Interrupted, ByDeathLeavesAllOrNothingEvenWhenTheRecoveryDiesToo)
     // At that point every file is changed and only the journal's mark is left to clear.
     for (int n = 1, exitCode = ChildProgram::diedCode; exitCode == ChildProgram::diedCode; ++n) {
         Scene scene;
-        scene.dieAt(GetParam(), lastUndone);
+        ASSERT_EQ(scene.dieAt(GetParam(), lastUndone), ChildProgram::diedCode);
         const QByteArray halfway = os::readFile(scene.folder.filePath("Entry.dbf"));
         exitCode = scene.dieAt("read", n);
         ASSERT_EQ(scene.state(), before) << "recovery operation " << n;
