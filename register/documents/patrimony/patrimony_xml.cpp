@@ -125,6 +125,9 @@ private:
     const PatrimonyRequest& request_;
     const QString county_ = settings_.text("JudetulLab");
     const QString townHallLocality_ = settings_.text("LocalitateaLab");
+    const QString yesterday_ = dateText(request_.today.addDays(-1));
+    const QString yearsStart_ = dateText(PrimaZiAn());
+    const QString lastYearsEnd_ = dateText(PrimaZiAn().addDays(-1));
     const QStringList extravilanZones_ = columnZones(settings_, "TEZ", Pag1().L.front().size());
     const QStringList intravilanZones_ = columnZones(settings_, "TIZ", Pag4().CC.size());
     QSet<QString> noted_;
@@ -138,7 +141,7 @@ void Elements::addVehicles(const Gospodar& owner, std::span<const AutoDet> vehic
         if (!isReported(vehicle))
             continue;
         open("<Auto>", u"auto", QString::number(vehicle.IDDETA),
-             vehicle.DataInstr > 0 ? dayText(vehicle.DataOut) : dateText(request_.today.addDays(-1)), owner);
+             vehicle.DataInstr > 0 ? dayText(vehicle.DataOut) : yesterday_, owner);
         xml.line("<Date_auto");
         xml.optionalAttribute("Marca_auto", vehicle.Marca);
         xml.attribute("Tip_mijloc_auto", vehicleTypePosition(vehicle.TipAuto));
@@ -174,7 +177,7 @@ void Elements::addLand(const Gospodar& owner, std::span<const Parcel> parcels)
 {
     if (parcels.empty() || !admit(owner))
         return;
-    open("<Teren>", u"teren", owner.ROL, dateText(PrimaZiAn()), owner);
+    open("<Teren>", u"teren", owner.ROL, yearsStart_, owner);
     for (const Parcel& parcel : parcels) {
         const QString area = parcel.squareMetres.toString(2);
         xml.line("<Date_teren");
@@ -190,7 +193,7 @@ void Elements::addLand(const Gospodar& owner, std::span<const Parcel> parcels)
     addName(owner);
     addResidence(owner, townHallLocality_);
     xml.attribute("Cnp_cui", owner.CNP);
-    xml.attribute("Data_dobandire", dateText(PrimaZiAn().addDays(-1)));
+    xml.attribute("Data_dobandire", lastYearsEnd_);
     xml.attribute("Proc_scu_teren", owner.SCTI >= 1 ? owner.SCTI : owner.SCTE);
     close("</Teren>");
 }
