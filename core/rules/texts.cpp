@@ -30,12 +30,13 @@ QString AdresaCompleta(const QString& street, const QString& rest)
 
 QString PrimulCuvant(const QString& text)
 {
-    return text.section(' ', 0, 0);
+    return text.left(text.indexOf(' '));
 }
 
 QString RestCuvinte(const QString& text)
 {
-    return text.section(' ', 1).trimmed();
+    const qsizetype blank = text.indexOf(' ');
+    return blank < 0 ? QString() : text.mid(blank + 1).trimmed();
 }
 
 QString CurataSpatii(const QString& text)

@@ -245,6 +245,8 @@ TEST_F(AgriImport, ABadBackupIsRefusedAndChangesNothing)
         {"mai mult de 9 caractere", false, [&] { rowsOf("IDENTIFICARE.DBF")[3] += ";ROL=1234567890"; }},
         {"nu incape in coloana CCA a tabelei Pag4.dbf!\nLocalitatea LUNCA, ROL 13.", true,
          [&] { rowsOf("CAP2a.dbf") << "IDID=4;ANUL=2027;INTRA14=10000"; }},
+        {"nu incape in coloana CCB a tabelei Pag4.dbf!\nLocalitatea VALEA MARE, ROL 10.", true,
+         [&] { rowsOf("CAP2a.dbf")[0] += ";INTRA14=10000"; }},
         {"este goala", false, [&] { rowsOf("IDENTIFICARE.DBF").remove(0, 4); }},
         {"RA 2 de ROL-uri dublate!!\nDe exemplu, localitatea  ROL 7!", true,
          [&] {

@@ -120,7 +120,7 @@ TEST_F(PatrimonyXml, ASmallTownMatchesTheExpectedFile)
 
 TEST_F(PatrimonyXml, HostileTextsAndSharedRollsLeaveItWellFormed)
 {
-    const QString evil = "<\"&'\x01>]]>ă";
+    const QString evil = "<\"&'\x01>]]>ă€";
     for (const char* name : {"CUILab", "JudetulLab", "LocalitateaLab", "TEZ2"})
         settings.set(name, evil + QChar(0xFFFF));
     Pag2 house = test::house(10);
@@ -142,7 +142,7 @@ TEST_F(PatrimonyXml, HostileTextsAndSharedRollsLeaveItWellFormed)
     const auto ask = [&](const QString& query) {
         return test::outputOf("xmllint", {"--xpath", query, path}).trimmed();
     };
-    EXPECT_EQ(ask("string(//@Marca_auto)"), "<\"&'>]]>ă");
+    EXPECT_EQ(ask("string(//@Marca_auto)"), "<\"&'>]]>ă€");
     EXPECT_EQ(ask("count(/*/*[local-name()='Teren'][count(*)=4])"), "2") << "each file's land stays together";
 }
 

@@ -28,9 +28,10 @@ struct Parcel {
     Fixed squareMetres;
 };
 
-std::vector<Parcel> parcelsOf(const TownPatrimony& town, Id IDGOS)
+/// Into `parcels`, which is kept for its capacity.
+void parcelsOf(const TownPatrimony& town, Id IDGOS, std::vector<Parcel>& parcels)
 {
-    std::vector<Parcel> parcels;
+    parcels.clear();
     const auto add = [&](bool extravilan, std::span<const Fixed> areas, int code, Fixed unit) {
         for (std::size_t column = 0; column < areas.size(); ++column) {
             if (areas[column] > 0)
@@ -46,7 +47,34 @@ std::vector<Parcel> parcelsOf(const TownPatrimony& town, Id IDGOS)
         for (std::size_t row = 0; row < page.AL.size(); ++row)
             add(false, page.AL[row], intravilanCodes[row], squareMetresPerHectare);
     }
-    return parcels;
+}
+
+/// Whom the agency can identify.
+bool hasCode(const Gospodar& owner)
+{
+    return !owner.CNP.trimmed().isEmpty();
+}
+
+/// Of the types that the agency knows.
+bool isReported(const AutoDet& vehicle)
+{
+    return vehicleTypePosition(vehicle.TipAuto) != 0;
+}
+
+/// The elements that the report will hold, which its head, written first, gives.
+int elementCount(const TownPatrimony& town)
+{
+    int count = 0;
+    std::vector<Parcel> parcels;
+    for (const Gospodar& owner : town.owners) {
+        if (!hasCode(owner))
+            continue;
+        count += int(std::ranges::count_if(town.vehicles.of(owner.IDGOS), isReported));
+        parcelsOf(town, owner.IDGOS, parcels);
+        count += parcels.empty() ? 0 : 1;
+        count += int(town.buildings.of(owner.IDGOS).size());
+    }
+    return count;
 }
 
 /// The agency takes no empty date, so a missing one is written as day 0.
@@ -71,6 +99,7 @@ public:
     {
     }
 
+    void addHead(int elements);
     void addVehicles(const Gospodar& owner, std::span<const AutoDet> vehicles);
     void addLand(const Gospodar& owner, std::span<const Parcel> parcels);
     void addBuildings(const Gospodar& owner, std::span<const Pag2> buildings);
@@ -96,6 +125,9 @@ private:
     const PatrimonyRequest& request_;
     const QString county_ = settings_.text("JudetulLab");
     const QString townHallLocality_ = settings_.text("LocalitateaLab");
+    const QString yesterday_ = dateText(request_.today.addDays(-1));
+    const QString yearsStart_ = dateText(PrimaZiAn());
+    const QString lastYearsEnd_ = dateText(PrimaZiAn().addDays(-1));
     const QStringList extravilanZones_ = columnZones(settings_, "TEZ", Pag1().L.front().size());
     const QStringList intravilanZones_ = columnZones(settings_, "TIZ", Pag4().CC.size());
     QSet<QString> noted_;
@@ -106,14 +138,13 @@ void Elements::addVehicles(const Gospodar& owner, std::span<const AutoDet> vehic
     if (vehicles.empty() || !admit(owner))
         return;
     for (const AutoDet& vehicle : vehicles) {
-        const int type = vehicleTypePosition(vehicle.TipAuto);
-        if (type == 0)
+        if (!isReported(vehicle))
             continue;
         open("<Auto>", u"auto", QString::number(vehicle.IDDETA),
-             vehicle.DataInstr > 0 ? dayText(vehicle.DataOut) : dateText(request_.today.addDays(-1)), owner);
+             vehicle.DataInstr > 0 ? dayText(vehicle.DataOut) : yesterday_, owner);
         xml.line("<Date_auto");
         xml.optionalAttribute("Marca_auto", vehicle.Marca);
-        xml.attribute("Tip_mijloc_auto", type);
+        xml.attribute("Tip_mijloc_auto", vehicleTypePosition(vehicle.TipAuto));
         xml.attribute("Capacitate_cilindrica", vehicle.Capacit);
         xml.optionalAttribute("Serie_motor", vehicle.SerieM);
         xml.optionalAttribute("Serie_sasiu_caroserie", vehicle.Serie);
@@ -146,7 +177,7 @@ void Elements::addLand(const Gospodar& owner, std::span<const Parcel> parcels)
 {
     if (parcels.empty() || !admit(owner))
         return;
-    open("<Teren>", u"teren", owner.ROL, dateText(PrimaZiAn()), owner);
+    open("<Teren>", u"teren", owner.ROL, yearsStart_, owner);
     for (const Parcel& parcel : parcels) {
         const QString area = parcel.squareMetres.toString(2);
         xml.line("<Date_teren");
@@ -162,7 +193,7 @@ void Elements::addLand(const Gospodar& owner, std::span<const Parcel> parcels)
     addName(owner);
     addResidence(owner, townHallLocality_);
     xml.attribute("Cnp_cui", owner.CNP);
-    xml.attribute("Data_dobandire", dateText(PrimaZiAn().addDays(-1)));
+    xml.attribute("Data_dobandire", lastYearsEnd_);
     xml.attribute("Proc_scu_teren", owner.SCTI >= 1 ? owner.SCTI : owner.SCTE);
     close("</Teren>");
 }
@@ -209,7 +240,7 @@ void Elements::addBuildingData(const Gospodar& owner, const Pag2& building)
 
 bool Elements::admit(const Gospodar& owner)
 {
-    if (!owner.CNP.trimmed().isEmpty())
+    if (hasCode(owner))
         return true;
     if (!noted_.contains(owner.ROL))
         leftOut << *noted_.insert(owner.ROL);
@@ -268,19 +299,17 @@ void Elements::addStreet(QByteArrayView name, const Gospodar& owner)
     xml.attribute(name, street.isEmpty() ? QStringView(u"PRINCIPALA") : street);
 }
 
-QByteArray head(const Settings& settings, const PatrimonyRequest& request, int elements)
+void Elements::addHead(int elements)
 {
-    XmlLines xml;
     xml.line(R"(<?xml version="1.0" encoding="UTF-8"?>)");
     xml.line(R"(<Patrimoniu xmlns="mfp:anaf:patrimoniu:v1")");
     xml.attribute("xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance");
-    xml.attribute("Cui_primarie", settings.text("CUILab"));
-    xml.attribute("Data_raportarii", dateText(request.today));
-    xml.attribute("nume_declar", request.declarant.surname);
-    xml.attribute("prenume_declar", request.declarant.givenName);
-    xml.attribute("functie_declar", request.declarant.position);
+    xml.attribute("Cui_primarie", settings_.text("CUILab"));
+    xml.attribute("Data_raportarii", dateText(request_.today));
+    xml.attribute("nume_declar", request_.declarant.surname);
+    xml.attribute("prenume_declar", request_.declarant.givenName);
+    xml.attribute("functie_declar", request_.declarant.position);
     xml.line("totalPlata_A=\"" + QByteArray::number(elements) + "\">");
-    return xml.take();
 }
 
 } // namespace
@@ -289,6 +318,9 @@ PatrimonyReport patrimonyReport(const TownPatrimony& town, const Settings& setti
                                 const PatrimonyRequest& request, Progress& progress)
 {
     Elements elements(settings, request);
+    const int count = elementCount(town);
+    elements.addHead(count);
+    std::vector<Parcel> parcels;
     const auto section = [&](const QString& text, const auto& add) {
         progress.start(text, std::ssize(town.owners));
         for (const Gospodar& owner : town.owners) {
@@ -298,12 +330,14 @@ PatrimonyReport patrimonyReport(const TownPatrimony& town, const Settings& setti
     };
     section("Export Auto...",
             [&](const Gospodar& owner) { elements.addVehicles(owner, town.vehicles.of(owner.IDGOS)); });
-    section("Export Terenurile...",
-            [&](const Gospodar& owner) { elements.addLand(owner, parcelsOf(town, owner.IDGOS)); });
+    section("Export Terenurile...", [&](const Gospodar& owner) {
+        parcelsOf(town, owner.IDGOS, parcels);
+        elements.addLand(owner, parcels);
+    });
     section("Export Cladiri...",
             [&](const Gospodar& owner) { elements.addBuildings(owner, town.buildings.of(owner.IDGOS)); });
     elements.xml.line("</Patrimoniu>");
-    elements.xml.prepend(head(settings, request, elements.count));
+    Q_ASSERT(elements.count == count);
     return {elements.xml.take(), elements.leftOut};
 }
 

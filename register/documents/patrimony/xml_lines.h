@@ -18,15 +18,10 @@ public:
     /// Trimmed, and left out when blank.
     void optionalAttribute(QByteArrayView name, QStringView value);
 
-    /// Puts other lines before these.
-    void prepend(QByteArrayView lines);
-
     QByteArray take() { return std::move(bytes_); }
 
 private:
     QByteArray bytes_;
-    /// The line being written; kept for its capacity.
-    std::string attribute_;
 };
 
 } // namespace zumiro

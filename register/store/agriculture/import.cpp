@@ -22,15 +22,23 @@ struct ImportedFile {
     bool isNew = false;
 };
 
-/// Tells the user which of thousands of households to put right.
-void onBehalfOf(const ImportedFile& file, const auto& work)
+/// Tells the user which of thousands of households to put right: the one that `file` points at when
+/// the work fails.
+void onBehalfOf(const ImportedFile* const& file, const auto& work)
 {
     try {
         work();
     } catch (const Error& error) {
+        if (!file)
+            throw;
         throw Error(QString("%1\nLocalitatea %2, ROL %3.")
-                        .arg(error.message(), file.taxpayer.SATUL, file.taxpayer.ROL));
+                        .arg(error.message(), file->taxpayer.SATUL, file->taxpayer.ROL));
     }
+}
+
+void onBehalfOf(const ImportedFile& file, const auto& work)
+{
+    onBehalfOf(&file, work);
 }
 
 void convertEach(std::vector<ImportedFile>& files, Progress& progress, const QString& text,
@@ -97,26 +105,67 @@ void assignKeys(WriteTransaction& tx, std::vector<ImportedFile>& files)
     }
 }
 
-/// Exemptions, heirs and observations are ours alone, and stay.
-void writeIdentity(WriteTransaction& tx, const ImportedFile& file)
+/// Calls `edit(row, file)` for each row of the table that belongs to one of the files, in one pass, and
+/// gives the keys of the files that had a row.
+template <class Row, class Edit>
+std::unordered_set<Id> editRowsOf(WriteTransaction& tx,
+                                  const std::unordered_map<Id, const ImportedFile*>& files, Edit edit)
 {
-    if (file.isNew)
-        return tx.insert(file.taxpayer);
-    tx.update<Gospodar>("IDGOS", file.taxpayer.IDGOS, [&](Gospodar& stored) {
+    std::unordered_set<Id> found;
+    const ImportedFile* current = nullptr;
+    onBehalfOf(current, [&] {
+        tx.updateAll<Row>([&](Row& row) {
+            const auto file = files.find(row.IDGOS);
+            current = file == files.end() ? nullptr : file->second;
+            if (current) {
+                found.insert(row.IDGOS);
+                edit(row, *current);
+            }
+        });
+    });
+    return found;
+}
+
+/// Exemptions, heirs and observations are ours alone, and stay.
+void writeIdentities(WriteTransaction& tx, const std::vector<ImportedFile>& files)
+{
+    std::unordered_map<Id, const ImportedFile*> known;
+    for (const ImportedFile& file : files) {
+        if (!file.isNew)
+            known.emplace(file.taxpayer.IDGOS, &file);
+    }
+    editRowsOf<Gospodar>(tx, known, [](Gospodar& stored, const ImportedFile& file) {
         for (const auto column : {&Gospodar::NUMEP, &Gospodar::CNP, &Gospodar::STRADA, &Gospodar::ADRESA,
                                   &Gospodar::TIP, &Gospodar::NOTAX})
             stored.*column = file.taxpayer.*column;
     });
+    for (const ImportedFile& file : files) {
+        if (file.isNew)
+            onBehalfOf(file, [&] { tx.insert(file.taxpayer); });
+    }
 }
 
+/// Over every row that the file has of the page, or as a new row.
 template <class Page>
-void writePage(WriteTransaction& tx, Id IDGOS, std::optional<Page> page)
+void writePages(WriteTransaction& tx, const std::vector<ImportedFile>& files,
+                std::optional<Page> ImportedFile::*page)
 {
-    if (!page)
-        return;
-    page->IDGOS = IDGOS;
-    if (tx.update<Page>("IDGOS", IDGOS, [&](Page& stored) { stored = *page; }) == 0)
-        tx.insert(*page);
+    const auto pageOf = [&](const ImportedFile& file) {
+        Page row = *(file.*page);
+        row.IDGOS = file.taxpayer.IDGOS;
+        return row;
+    };
+    std::unordered_map<Id, const ImportedFile*> bringing;
+    for (const ImportedFile& file : files) {
+        if (file.*page)
+            bringing.emplace(file.taxpayer.IDGOS, &file);
+    }
+    const std::unordered_set<Id> present = editRowsOf<Page>(
+        tx, bringing, [&](Page& stored, const ImportedFile& file) { stored = pageOf(file); });
+    for (const ImportedFile& file : files) {
+        if (file.*page && !present.contains(file.taxpayer.IDGOS))
+            onBehalfOf(file, [&] { tx.insert(pageOf(file)); });
+    }
 }
 
 /// Those entered by hand go too: the register is the record of what stands.
@@ -154,6 +203,8 @@ void completePage(WriteTransaction& tx, const std::vector<Id>& files)
     tx.insert(missing);
 }
 
+/// A file without buildings is left without a row of them: the agency must not be told of a building
+/// of no area.
 void completePages(WriteTransaction& tx)
 {
     std::vector<Id> files;
@@ -176,16 +227,13 @@ void ImportaDateRA(Session& session, RaBackup& backup, RaImportChoice choice, Pr
     if (choice.buildings)
         addBuildings(files, backup.buildings(), progress);
 
+    // One text for all the writing: the progress window may not repaint while the folder is locked.
     progress.start("Completare Cap.1 - Cap.8 ...", 0);
     WriteTransaction tx(session.db);
     assignKeys(tx, files);
-    for (const ImportedFile& file : files) {
-        onBehalfOf(file, [&] {
-            writeIdentity(tx, file);
-            writePage(tx, file.taxpayer.IDGOS, file.extravilan);
-            writePage(tx, file.taxpayer.IDGOS, file.intravilan);
-        });
-    }
+    writeIdentities(tx, files);
+    writePages(tx, files, &ImportedFile::extravilan);
+    writePages(tx, files, &ImportedFile::intravilan);
     if (choice.buildings)
         replaceBuildings(tx, files);
     completePages(tx);

@@ -30,7 +30,9 @@ TEST(Texts, AddressesAndWords)
     EXPECT_EQ(AdresaCompleta("Morii", "nr. 5"), "str.Morii nr. 5");
     EXPECT_EQ(AdresaCompleta("  ", " nr. 5"), "nr. 5");
     EXPECT_EQ(PrimulCuvant(" Alfa"), "");
+    EXPECT_EQ(PrimulCuvant("Alfa"), "Alfa");
     EXPECT_EQ(RestCuvinte("Alfa  Beta Gama"), "Beta Gama");
+    EXPECT_EQ(RestCuvinte("Alfa"), "");
     EXPECT_EQ(CurataSpatii("  a   b "), "a b");
 }
 
