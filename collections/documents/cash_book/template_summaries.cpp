@@ -28,12 +28,15 @@ const QString& townHall(const Session& session)
 XlsRecords tableRecords(const std::vector<ReceiptTableRow>& rows, const QStringList& amountFields)
 {
     const QStringList head = {"ROL", "NUMEP", "TIP", "TIPF", "SERIA", "NR", "DATAI", "INCANUME", "TOTAL"};
-    return XlsRecords(head + amountFields, rows, [](const ReceiptTableRow& row) {
-        Record record{row.ROL, row.NUMEP, row.TIP,      row.TIPF, row.SERIA,
-                      row.NR,  row.DATAI, row.INCANUME, row.TOTAL};
-        record.insert(record.end(), row.amounts.begin(), row.amounts.end());
-        return record;
-    });
+    return XlsRecords(head + amountFields, rows,
+                      [width = head.size() + amountFields.size()](const ReceiptTableRow& row) {
+                          Record record;
+                          record.reserve(width);
+                          record.insert(record.end(), {row.ROL, row.NUMEP, row.TIP, row.TIPF, row.SERIA,
+                                                       row.NR, row.DATAI, row.INCANUME, row.TOTAL});
+                          record.insert(record.end(), row.amounts.begin(), row.amounts.end());
+                          return record;
+                      });
 }
 
 /// Writes the markers of the fields side by side.

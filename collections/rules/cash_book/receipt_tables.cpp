@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <unordered_map>
@@ -39,18 +40,21 @@ public:
     /// The accounts that occur. The caller gives each its column.
     std::map<RevenueAccount, int> firstColumns;
 
-    /// `amountsOf(share)` gives what the share adds to the columns of its account.
+    /// Gives the table its rows. `amountsOf(share)` gives what the share adds to the columns of its
+    /// account.
     template <class AmountsOf>
-    std::vector<ReceiptTableRow> spread(int width, AmountsOf amountsOf)
+    void spread(int width, AmountsOf amountsOf, ReceiptTable& table)
     {
-        for (ReceiptTableRow& row : rows_)
-            row.amounts.resize(width);
+        const auto start = [&](std::size_t row) { return std::size_t(width) * row; };
+        table.amounts.assign(start(rows_.size()), Lei());
         for (const Share& share : shares_) {
-            int column = *share.column;
+            Lei* cell = table.amounts.data() + start(share.row) + *share.column;
             for (const Lei amount : amountsOf(share))
-                rows_[share.row].amounts[column++] += amount;
+                *cell++ += amount;
         }
-        return std::move(rows_);
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            rows_[row].amounts = std::span(table.amounts).subspan(start(row), width);
+        table.rows = std::move(rows_);
     }
 
 private:
@@ -73,6 +77,14 @@ private:
 };
 
 using Amounts = QVarLengthArray<Lei, 6>;
+
+/// Receipts are mostly read in the order of the key already, and then need no sorting.
+template <class Key>
+void sortRows(std::vector<ReceiptTableRow>& rows, Key key)
+{
+    if (!std::ranges::is_sorted(rows, {}, key))
+        sortByKey(rows, key);
+}
 
 bool sameNumber(const ReceiptTableRow& row, const Chitante& line)
 {
@@ -121,13 +133,16 @@ CollectionsByLevy collectionsByLevy(const ReceiptScan& scan)
     }
 
     const int width = Table::taxColumns + Table::feeWidth * int(table.fees.size());
-    table.rows = pivot.spread(width, [](const Pivot::Share& s) {
-        return *s.column < Table::taxColumns
-                   ? Amounts{s.RESTANTA, s.MAJOREST, s.CURENT + s.DEPOZIT, -s.REDUCERE, s.MAJOR}
-                   : Amounts{s.RESTANTA, s.CURENT + s.DEPOZIT, s.TOTAL};
-    });
+    pivot.spread(
+        width,
+        [](const Pivot::Share& s) {
+            return *s.column < Table::taxColumns
+                       ? Amounts{s.RESTANTA, s.MAJOREST, s.CURENT + s.DEPOZIT, -s.REDUCERE, s.MAJOR}
+                       : Amounts{s.RESTANTA, s.CURENT + s.DEPOZIT, s.TOTAL};
+        },
+        table);
     std::erase_if(table.rows, [](const ReceiptTableRow& row) { return row.NR < 0; });
-    sortByKey(table.rows, &ReceiptTableRow::IDCHIT);
+    sortRows(table.rows, &ReceiptTableRow::IDCHIT);
     return table;
 }
 
@@ -146,11 +161,13 @@ CompensationTable compensationTable(const ReceiptScan& scan)
     for (const RevenueAccount& account : table.accounts)
         pivot.firstColumns[account] = std::exchange(width, width + CompensationTable::width);
 
-    table.rows = pivot.spread(width, [](const Pivot::Share& s) {
-        return Amounts{s.RESTANTA, s.MAJOREST, -s.DEPOZIT, s.CURENT, s.MAJOR, -s.REDUCERE};
-    });
-    sortByKey(table.rows,
-              [](const ReceiptTableRow& row) { return std::tuple(row.DATAI, row.SERIA, row.NR); });
+    pivot.spread(
+        width,
+        [](const Pivot::Share& s) {
+            return Amounts{s.RESTANTA, s.MAJOREST, -s.DEPOZIT, s.CURENT, s.MAJOR, -s.REDUCERE};
+        },
+        table);
+    sortRows(table.rows, [](const ReceiptTableRow& row) { return std::tuple(row.DATAI, row.SERIA, row.NR); });
     return table;
 }
 
@@ -178,12 +195,15 @@ ReceiptsByAccount receiptsByAccount(const ReceiptScan& scan, std::vector<CODCL> 
         isTaxColumn.insert(isTaxColumn.end(), block.width(), block.ofTax);
     }
 
-    table.rows = pivot.spread(int(isTaxColumn.size()), [&](const Pivot::Share& s) {
-        return isTaxColumn[*s.column]
-                   ? Amounts{s.CURENT + s.DEPOZIT, s.REDUCERE, s.MAJOR, s.RESTANTA, s.MAJOREST, s.TOTAL}
-                   : Amounts{s.TOTAL};
-    });
-    sortByKey(table.rows, [](const ReceiptTableRow& row) { return std::pair(row.SERIA, row.NR); });
+    pivot.spread(
+        int(isTaxColumn.size()),
+        [&](const Pivot::Share& s) {
+            return isTaxColumn[*s.column]
+                       ? Amounts{s.CURENT + s.DEPOZIT, s.REDUCERE, s.MAJOR, s.RESTANTA, s.MAJOREST, s.TOTAL}
+                       : Amounts{s.TOTAL};
+        },
+        table);
+    sortRows(table.rows, [](const ReceiptTableRow& row) { return std::pair(row.SERIA, row.NR); });
     return table;
 }
 
