@@ -95,7 +95,24 @@ private:
 
     void add(const QString& GRUPA, int LINIA, QDate date, StatementLine line)
     {
-        all_.push_back({IndexGrupa(GRUPA), GRUPA.toUpper(), LINIA, date, std::move(line)});
+        const Levy& levy = levyOf(GRUPA);
+        all_.push_back({levy.NRCRT, levy.upper, LINIA, date, std::move(line)});
+    }
+
+    /// A taxpayer has few levies and many movements: each name is looked up and upper-cased once.
+    struct Levy {
+        QString GRUPA;
+        int NRCRT;
+        QString upper;
+    };
+
+    const Levy& levyOf(const QString& GRUPA)
+    {
+        for (const Levy& levy : levies_) {
+            if (levy.GRUPA == GRUPA)
+                return levy;
+        }
+        return levies_.emplace_back(GRUPA, IndexGrupa(GRUPA), GRUPA.toUpper());
     }
 
     void addDebts(std::span<const StatementDebt> debts)
@@ -175,6 +192,7 @@ private:
     bool noPenalties_;
     /// By tax; an exemption is cleared once it is shown.
     std::array<Lei, 4> waived_;
+    std::vector<Levy> levies_;
     std::vector<Movement> all_;
 };
 
