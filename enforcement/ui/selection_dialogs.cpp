@@ -69,12 +69,13 @@ std::optional<CollectCriteria> TAddListDeInc::CereCriteriiIncasat(bool showPerso
     SumPanel->setVisible(showAmountRange);
     ui::setItems(SatulX, QStringList(anyLocality) + taxpayerLocalities(db()));
     ui::setItems(IndOp, QStringList{anyOperatorEntry, noOperatorEntry} + operatorIndicators(db()));
+    DataC = os::today();
     if (!run())
         return {};
 
     CollectCriteria criteria{
         .taxpayers = {restrictionIn(SatulX), showPersonType ? personTypeIn(TipPers) : PersonType::Any},
-        .DataC = os::today(),
+        .DataC = DataC,
         .IndOp = IndOp->currentText(),
         .SiPlusuri = SiPlusuri->isChecked(),
         .SiZero = SiZero->isChecked()};
@@ -86,6 +87,7 @@ std::optional<CollectCriteria> TAddListDeInc::CereCriteriiIncasat(bool showPerso
 bool TAddListDeInc::check()
 {
     ui::require(!SatulX->currentText().isEmpty(), SatulX, "Nu ati ales satul!");
+    ui::require(DataC >= os::today(), SatulX, "Data aleasa nu poate fi din trecut!");
     ui::require(!limitsAmounts() || SumMin->Valoare() <= SumMax->Valoare(), SumMax, "Sume incorecte!");
     return true;
 }

@@ -43,6 +43,8 @@ private:
     void SumLimClick();
     bool limitsAmounts() const { return SumPanel->isVisibleTo(this) && SumLim->isChecked(); }
 
+    /// The lists are computed on the day the dialog opened, which must not have passed by acceptance.
+    QDate DataC;
     QComboBox* const SatulX = ui::combo("SatulX");
     QComboBox* const TipPers = ui::combo("TipPers", {anyPersonEntry, "Fizica", "Juridica"});
     QComboBox* const IndOp = ui::combo("IndOp");

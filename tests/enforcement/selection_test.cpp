@@ -101,6 +101,21 @@ TEST_F(Selections, TheAmountRangeCountsOnlyWhileItIsShown)
     EXPECT_FALSE(desktop.window<TAddListDeInc>().CereCriteriiIncasat(true, false).value().SumLim);
 }
 
+TEST_F(Selections, TheListsToCollectCountOnTheDayTheyWereAskedFor)
+{
+    clerk.expect<TAddListDeInc>([&](TAddListDeInc& w) {
+        town.setToday(town.today.addDays(1));
+        click(w, "MemoBut");
+        EXPECT_EQ(clerk.balloon(), "SatulX: Data aleasa nu poate fi din trecut!");
+        press(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(desktop.window<TAddListDeInc>().CereCriteriiIncasat(true, false));
+
+    clerk.expect<TAddListDeInc>([](TAddListDeInc& w) { click(w, "MemoBut"); });
+    EXPECT_EQ(desktop.window<TAddListDeInc>().CereCriteriiIncasat(true, false).value().DataC,
+              town.today.addDays(1));
+}
+
 TEST_F(Selections, DeclarationsNeedAClosedRangeAndAnActNumber)
 {
     clerk.expect<TSelROL>([&](TSelROL& w) {

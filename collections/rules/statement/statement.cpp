@@ -56,14 +56,14 @@ public:
           waived_{rows.waived.SCCLAD, rows.waived.SCCC + rows.waived.SCTI, rows.waived.SCTE,
                   rows.waived.SCAUTO}
     {
-        for (const SoldCalc& tax : rows.balances) {
+        for (const StatementBalance& tax : rows.balances) {
             add(tax.GRUPA, BroughtForward, PrimaZiAn(),
                 {.DOCJUS = broughtForwardText,
                  .DEBIT = tax.DATORI - tax.DEPOZI,
                  .MAJOR = noPenalties ? 0 : tax.MAJORI});
         }
         addDebts(rows.debts);
-        for (const Debit& debit : rows.debits) {
+        for (const StatementDebit& debit : rows.debits) {
             add(debit.GRUPA, Adjustment, debit.DINDATA,
                 {borderou(debit.SUMAINI, debit.NR, debit.DINDATA), debit.SUMAINI});
         }
@@ -95,14 +95,31 @@ private:
 
     void add(const QString& GRUPA, int LINIA, QDate date, StatementLine line)
     {
-        all_.push_back({IndexGrupa(GRUPA), GRUPA.toUpper(), LINIA, date, std::move(line)});
+        const Levy& levy = levyOf(GRUPA);
+        all_.push_back({levy.NRCRT, levy.upper, LINIA, date, std::move(line)});
     }
 
-    void addDebts(std::span<const Datorii> debts)
+    /// A taxpayer has few levies and many movements: each name is looked up and upper-cased once.
+    struct Levy {
+        QString GRUPA;
+        int NRCRT;
+        QString upper;
+    };
+
+    const Levy& levyOf(const QString& GRUPA)
+    {
+        for (const Levy& levy : levies_) {
+            if (levy.GRUPA == GRUPA)
+                return levy;
+        }
+        return levies_.emplace_back(GRUPA, IndexGrupa(GRUPA), GRUPA.toUpper());
+    }
+
+    void addDebts(std::span<const StatementDebt> debts)
     {
         std::map<Document, Sums> documents;
         bool fined = false;
-        for (const Datorii& debt : debts) {
+        for (const StatementDebt& debt : debts) {
             Sums& sums = documents[{debt.GRUPA, debt.DINDATA, debt.DOCJUS, debt.NR}];
             sums.SUMA2 += debt.SUMA2;
             sums.REDUC += debt.REDUC;
@@ -148,20 +165,20 @@ private:
             add(GRUPA, BroughtForward, date, {"L.R./L.P.", sums.RESTINI});
     }
 
-    void addPayments(std::span<const Chitante> payments)
+    void addPayments(std::span<const StatementPayment> payments)
     {
-        std::vector<const Chitante*> inForce;
-        for (const Chitante& payment : payments) {
+        std::vector<const StatementPayment*> inForce;
+        for (const StatementPayment& payment : payments) {
             if (payment.TOTAL != 0)
                 inForce.push_back(&payment);
         }
         std::ranges::stable_sort(inForce, {},
-                                 [](const Chitante* p) { return std::tie(p->DATAI, p->IDCHIT); });
-        for (int number = FirstPayment; const Chitante* payment : inForce)
+                                 [](const StatementPayment* p) { return std::tie(p->DATAI, p->IDCHIT); });
+        for (int number = FirstPayment; const StatementPayment* payment : inForce)
             add(payment->GRUPA, number++, payment->DATAI, lineOf(*payment));
     }
 
-    StatementLine lineOf(const Chitante& payment) const
+    StatementLine lineOf(const StatementPayment& payment) const
     {
         StatementLine line{.DOCJUS = numbered(paymentKind(payment.TIP), payment.NR, payment.DATAI),
                            .CREDIT = payment.RESTANTA + payment.DEPOZIT + payment.CURENT - payment.REDUCERE};
@@ -175,6 +192,7 @@ private:
     bool noPenalties_;
     /// By tax; an exemption is cleared once it is shown.
     std::array<Lei, 4> waived_;
+    std::vector<Levy> levies_;
     std::vector<Movement> all_;
 };
 
@@ -193,10 +211,10 @@ void AdaugaLinieFisa(StatementSection& section, const Movement& movement)
     lines.back().SOLD = balance + movement.line.DEBIT - movement.line.CREDIT;
 }
 
-QString propertySummary(std::span<const Datorii> debts)
+QString propertySummary(std::span<const StatementDebt> debts)
 {
     QString summary;
-    for (const Datorii& debt : debts) {
+    for (const StatementDebt& debt : debts) {
         if (debt.CANT > 0 && debt.DOCJUS.isEmpty())
             summary += debt.DENUM + " = " + debt.CANT.toString() + ' ' + debt.UM + "; ";
     }
@@ -204,6 +222,36 @@ QString propertySummary(std::span<const Datorii> debts)
 }
 
 } // namespace
+
+const QStringList statementBalanceColumns = {"IDGOS", "GRUPA", "DATORI", "DEPOZI", "MAJORI"};
+const QStringList statementDebtColumns = {"IDGOS", "DINDATA", "GRUPA", "DENUM", "DOCJUS", "NR",
+                                          "REDUC", "UM",      "CANT",  "SUMA2", "RESTINI"};
+const QStringList statementDebitColumns = {"IDGOS", "GRUPA", "NR", "DINDATA", "SUMAINI"};
+const QStringList statementPaymentColumns = {"IDCHIT",   "IDGOS",    "NR",      "DATAI",  "GRUPA",
+                                             "RESTANTA", "MAJOREST", "DEPOZIT", "CURENT", "MAJOR",
+                                             "REDUCERE", "TOTAL",    "TIP"};
+
+StatementBalance StatementBalance::of(const SoldCalc& row)
+{
+    return {row.IDGOS, row.GRUPA, row.DATORI, row.DEPOZI, row.MAJORI};
+}
+
+StatementDebt StatementDebt::of(const Datorii& row)
+{
+    return {row.IDGOS, row.DINDATA, row.GRUPA, row.DENUM, row.DOCJUS, row.NR,
+            row.REDUC, row.UM,      row.CANT,  row.SUMA2, row.RESTINI};
+}
+
+StatementDebit StatementDebit::of(const Debit& row)
+{
+    return {row.IDGOS, row.GRUPA, row.NR, row.DINDATA, row.SUMAINI};
+}
+
+StatementPayment StatementPayment::of(const Chitante& row)
+{
+    return {row.IDCHIT,  row.IDGOS,  row.NR,    row.DATAI,    row.GRUPA, row.RESTANTA, row.MAJOREST,
+            row.DEPOZIT, row.CURENT, row.MAJOR, row.REDUCERE, row.TOTAL, row.TIP};
+}
 
 Statement accountStatement(const Gospodar& taxpayer, const StatementRows& rows)
 {

@@ -23,7 +23,12 @@ struct AccountStatement : testing::Test {
 
     Statement statement() const
     {
-        return accountStatement(taxpayer, {balances, debts, debits, payments, waived});
+        const auto narrowBalances = narrowed<StatementBalance>(balances);
+        const auto narrowDebts = narrowed<StatementDebt>(debts);
+        const auto narrowDebits = narrowed<StatementDebit>(debits);
+        const auto narrowPayments = narrowed<StatementPayment>(payments);
+        return accountStatement(taxpayer,
+                                {narrowBalances, narrowDebts, narrowDebits, narrowPayments, waived});
     }
 
     /// Each as "document: debit credit balance penalty".
