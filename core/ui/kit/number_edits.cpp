@@ -132,7 +132,8 @@ KeyedEdit::Outcome TNumericEdit::apply(Typing& typing, QChar key) const
 
     // A key that cannot go in here has still typed over the selection.
     const bool beforeMinus = typing.text.mid(typing.caret).startsWith('-');
-    const bool fits = isDigit(key) || (key == '-' && typing.caret == 0) || (key == '.' && !typing.text.contains('.'));
+    const bool fits =
+        isDigit(key) || (key == '-' && typing.caret == 0) || (key == '.' && !typing.text.contains('.'));
     if (!fits || beforeMinus || isFull(typing))
         return Outcome::SelectionGone;
     typing.insert(key);
