@@ -139,8 +139,9 @@ void XlsDocument::fillDetailRow(const XlsRecords& records, WhenEmpty whenEmpty)
     active.repeatRows(first, first, std::max(records.size(), whenEmpty == WhenEmpty::BlankRow ? 1 : 0));
 
     const Value zero = Fixed();
+    XlsRecords::Record made;
     for (int index = 0; index < records.size(); ++index) {
-        const XlsRecords::Record record = records[index];
+        const XlsRecords::Record& record = records.at(index, made);
         for (const auto& [column, field] : cells) {
             if (!field)
                 active.set(first + index, column, Fixed(index + 1));

@@ -41,7 +41,11 @@ public:
 
     const QStringList& fields() const { return fields_; }
     int size() const { return count_ + added_.size(); }
-    Record operator[](int index) const { return index < count_ ? make_(index) : added_[index - count_]; }
+    /// An added record as it is; one that is made on demand is made into `made`.
+    const Record& at(int index, Record& made) const
+    {
+        return index < count_ ? made = make_(index) : added_[index - count_];
+    }
 
 private:
     QStringList fields_;

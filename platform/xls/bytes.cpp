@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zumiro::xls {
 
@@ -23,7 +24,11 @@ QString ByteReader::characters(qsizetype count, bool wide)
 
 bool needsWideCharacters(QStringView text)
 {
-    return std::ranges::any_of(text, [](QChar character) { return character.unicode() > 0xFF; });
+    // Without a branch for each character, so that it runs through many at a time.
+    char16_t all = 0;
+    for (const char16_t character : std::span(text.utf16(), text.size()))
+        all |= character;
+    return all > 0xFF;
 }
 
 void putCharacters(QByteArray& out, QStringView text, bool wide)

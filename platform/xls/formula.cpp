@@ -49,19 +49,27 @@ std::optional<Reference> decodeReference(QByteArrayView bytes, std::optional<Pos
     return reference;
 }
 
-/// The whole token, always of the size that it had, since jumps in the code count bytes.
-QByteArray encodeReference(const Reference& reference, u8 operandClass)
+/// Writes the whole token over the old one, always of the size that it had, since jumps in the code
+/// count bytes.
+void encodeReference(const Reference& reference, u8 operandClass, char* at)
 {
+    const auto write = [&](auto... fields) { ((qToLittleEndian(fields, at), at += sizeof(fields)), ...); };
     const auto start = [&](Token own, Token linked) {
-        return reference.link ? pack(u8(u8(linked) + operandClass), *reference.link)
-                              : pack(u8(u8(own) + operandClass));
+        if (reference.link)
+            write(u8(u8(linked) + operandClass), *reference.link);
+        else
+            write(u8(u8(own) + operandClass));
     };
     if (reference.deleted) {
         // The sum over a list without rows is 0, not an error.
         if (reference.isRange && !reference.link)
-            return pack(u8(Token::Number), 0.0);
-        return reference.isRange ? start({}, Token::Area3dError) + pack(quint64(0))
-                                 : start(Token::RefError, Token::Ref3dError) + pack(u32(0));
+            return write(u8(Token::Number), 0.0);
+        if (reference.isRange) {
+            start({}, Token::Area3dError);
+            return write(quint64(0));
+        }
+        start(Token::RefError, Token::Ref3dError);
+        return write(u32(0));
     }
     const auto row = [](int number) { return u16(std::min(number, maxRows) - 1); };
     const auto column = [](int number, bool relativeRow, bool relativeColumn) {
@@ -72,9 +80,13 @@ QByteArray encodeReference(const Reference& reference, u8 operandClass)
     const u16 firstColumn =
         column(columns.first, reference.relativeRows.first, reference.relativeColumns.first);
     const u16 lastColumn = column(columns.last, reference.relativeRows.last, reference.relativeColumns.last);
-    return reference.isRange ? start(Token::Area, Token::Area3d) +
-                                   pack(row(rows.first), row(rows.last), firstColumn, lastColumn)
-                             : start(Token::Ref, Token::Ref3d) + pack(row(rows.first), firstColumn);
+    if (reference.isRange) {
+        start(Token::Area, Token::Area3d);
+        write(row(rows.first), row(rows.last), firstColumn, lastColumn);
+    } else {
+        start(Token::Ref, Token::Ref3d);
+        write(row(rows.first), firstColumn);
+    }
 }
 
 } // namespace
@@ -121,13 +133,19 @@ Formula Formula::decode(QByteArrayView code, u16 tokensSize, std::optional<Posit
 
 QByteArray Formula::encode() const
 {
-    QByteArray encoded = code;
+    QByteArray encoded;
+    appendEncoded(encoded);
+    return encoded;
+}
+
+void Formula::appendEncoded(QByteArray& out) const
+{
+    const qsizetype start = out.size();
+    out += code;
     for (const Reference& reference : references) {
         const u8 byte = code[reference.offset];
-        std::ranges::copy(encodeReference(reference, byte - u8(tokenOf(byte))),
-                          encoded.data() + reference.offset);
+        encodeReference(reference, byte - u8(tokenOf(byte)), out.data() + start + reference.offset);
     }
-    return encoded;
 }
 
 std::optional<Position> Formula::anchor() const

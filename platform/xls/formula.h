@@ -91,6 +91,7 @@ struct Formula {
     /// Numbers, "texts", A1 references and ranges, + - * /, comparisons, SUM, IF, INT and ROUND.
     static Formula parse(const QString& text);
     QByteArray encode() const;
+    void appendEncoded(QByteArray& out) const;
 
     /// The first cell of the shared formula, array or table to which this one only points.
     std::optional<Position> anchor() const;

@@ -165,7 +165,8 @@ private:
         put(formula_, row, u16(cell.columnIndex), cell.style);
         putResult(formula_, formula.result);
         put(formula_, u16(formula.computed ? 0 : calculateOnLoad), u32(0), formula.tokensSize);
-        putRecord(out_, Id::Formula, formula_.append(formula.encode()));
+        formula.appendEncoded(formula_);
+        putRecord(out_, Id::Formula, formula_);
         if (const auto array = sheet_.arrays.find({row + 1, cell.column()}); array != sheet_.arrays.end())
             putRecord(out_, array->second);
         if (const auto* text = std::get_if<QString>(&formula.result); text && !text->isEmpty())

@@ -111,12 +111,36 @@ u32 StringTable::add(const QString& text)
 {
     if (text.size() > longestText)
         return add(text.first(longestText));
-    u32& indexAfter = plainIndexes_[text];
-    if (indexAfter == 0) {
-        texts_.push_back(text);
-        indexAfter = size();
+    if (2 * (added_ + 1) > slots_.size())
+        grow();
+    const u32 hash = u32(qHash(QStringView(text)));
+    const std::size_t last = slots_.size() - 1;
+    for (std::size_t at = hash & last;; at = (at + 1) & last) {
+        Slot& slot = slots_[at];
+        if (slot.indexAfter == 0) {
+            texts_.push_back(text);
+            slot = {hash, size()};
+            ++added_;
+            return size() - 1;
+        }
+        if (slot.hash == hash && texts_[slot.indexAfter - 1] == text)
+            return slot.indexAfter - 1;
     }
-    return indexAfter - 1;
+}
+
+void StringTable::grow()
+{
+    constexpr std::size_t fewest = 64;
+    std::vector<Slot> old(std::max(fewest, 2 * slots_.size()));
+    old.swap(slots_);
+    const std::size_t last = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        std::size_t at = slot.hash & last;
+        while (slot.indexAfter != 0 && slots_[at].indexAfter != 0)
+            at = (at + 1) & last;
+        if (slot.indexAfter != 0)
+            slots_[at] = slot;
+    }
 }
 
 void StringTable::write(QByteArray& out, const std::vector<u32>& indexes, u32 cellCount) const

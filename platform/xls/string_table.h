@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <deque>
+#include <vector>
 
 namespace zumiro::xls {
 
@@ -23,8 +24,18 @@ public:
     void write(QByteArray& out, const std::vector<u32>& indexes, u32 cellCount) const;
 
 private:
+    /// Where an added text stands, found by its hash. A list adds hundreds of thousands of texts, so a
+    /// slot is small and keeps the hash: growing the slots reads no text again.
+    struct Slot {
+        u32 hash = 0;
+        u32 indexAfter = 0;
+    };
+    void grow();
+
     std::deque<QString> texts_;
-    QHash<QString, u32> plainIndexes_;
+    /// Open addressing over a power of two, at most half full.
+    std::vector<Slot> slots_;
+    std::size_t added_ = 0;
     /// The changes of font inside the few texts that have any.
     QHash<u32, QByteArray> fontRuns_;
 };

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zumiro::updater {
 namespace {
@@ -63,6 +64,8 @@ TForm1::TForm1(Payload payload)
     auto* frame = new QGridLayout(this);
     frame->setContentsMargins(2, 2, 2, 2);
     frame->addWidget(panel);
+
+    move(screen()->availableGeometry().center() - rect().center());
 
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(LbSpeedButton1, &QPushButton::clicked, this, &QWidget::close);

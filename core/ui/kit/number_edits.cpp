@@ -70,12 +70,15 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
 
     Typing typing{text(), hasSelectedText() ? selectionStart() : cursorPosition(), hasSelectedText()};
     typing.text.remove(typing.caret, selectionLength());
-    if (!isReadOnly() && apply(typing, key)) {
-        setText(typing.text);
-        setCursorPosition(typing.caret);
-        setModified(true);
-        emit textEdited(text());
-    }
+    const Typing withoutSelection = typing;
+    const Outcome outcome = isReadOnly() ? Outcome::Refused : apply(typing, key);
+    if (outcome == Outcome::Refused || (outcome == Outcome::SelectionGone && !typing.erasedSelection))
+        return;
+    const Typing& result = outcome == Outcome::Applied ? typing : withoutSelection;
+    setText(result.text);
+    setCursorPosition(result.caret);
+    setModified(true);
+    emit textEdited(text());
 }
 
 NumberEdit::NumberEdit(int maxLength, int usualLength) : KeyedEdit(maxLength, usualLength)
@@ -110,27 +113,31 @@ bool TNumericEdit::Intact() const
     return text() == initial_ || (text().isEmpty() && Fixed::parse(initial_) == Fixed(0));
 }
 
-bool TNumericEdit::apply(Typing& typing, QChar key) const
+KeyedEdit::Outcome TNumericEdit::apply(Typing& typing, QChar key) const
 {
     if (key == backspace || key == del) {
         typing.erase(key);
-        return typing.erasedSelection || !DepasesteMasca(typing.text);
-    }
-    if (typing.text == "0" && (isDigit(key) || key == '-')) {
-        typing = {};
-        if (key == '-')
-            return true;
+        return typing.erasedSelection || !DepasesteMasca(typing.text) ? Outcome::Applied : Outcome::Refused;
     }
     if (key == ',')
         key = '.';
+    const bool hasDecimals = maska_ != maska_.truncated();
+    if (!isDigit(key) && key != '-' && !(key == '.' && hasDecimals))
+        return Outcome::Refused;
+    if (typing.text == "0" && (isDigit(key) || key == '-')) {
+        typing = {};
+        if (key == '-')
+            return Outcome::Applied;
+    }
 
+    // A key that cannot go in here has still typed over the selection.
     const bool beforeMinus = typing.text.mid(typing.caret).startsWith('-');
-    const bool fits = isDigit(key) || (key == '-' && typing.caret == 0) ||
-                      (key == '.' && maska_ != maska_.truncated() && !typing.text.contains('.'));
+    const bool fits =
+        isDigit(key) || (key == '-' && typing.caret == 0) || (key == '.' && !typing.text.contains('.'));
     if (!fits || beforeMinus || isFull(typing))
-        return false;
+        return Outcome::SelectionGone;
     typing.insert(key);
-    return !DepasesteMasca(typing.text);
+    return DepasesteMasca(typing.text) ? Outcome::Refused : Outcome::Applied;
 }
 
 bool TNumericEdit::DepasesteMasca(const QString& candidate) const
@@ -161,14 +168,18 @@ void TNumericF::mousePressEvent(QMouseEvent* event)
         NumberEdit::mousePressEvent(event);
 }
 
-bool TNumericF::apply(Typing& typing, QChar key) const
+KeyedEdit::Outcome TNumericF::apply(Typing& typing, QChar key) const
 {
+    // Delete does nothing here, not even beep: only Backspace erases.
     if (key == del)
-        return false;
-    const bool accepted = key == backspace ? acceptsBackspace(typing) : accepts(typing, key);
-    if (!accepted)
-        QApplication::beep();
-    return accepted;
+        return Outcome::Refused;
+    const bool known = key == backspace || isDigit(key) || key == '-' || key == '.';
+    const bool accepted = known && (key == backspace ? acceptsBackspace(typing) : accepts(typing, key));
+    if (accepted)
+        return Outcome::Applied;
+    QApplication::beep();
+    // Only a key of another kind leaves the selection; a refused one has already typed over it.
+    return known ? Outcome::SelectionGone : Outcome::Refused;
 }
 
 bool TNumericF::accepts(Typing& typing, QChar key) const
@@ -227,18 +238,20 @@ QDate TCNPEdit::NascutLa() const
     return birthDateOfCnp(text());
 }
 
-bool TCNPEdit::apply(Typing& typing, QChar key) const
+KeyedEdit::Outcome TCNPEdit::apply(Typing& typing, QChar key) const
 {
     if (key == backspace || key == del) {
         typing.erase(key);
-        return true;
+        return Outcome::Applied;
     }
-    if (!isDigit(key) || isFull(typing))
-        return false;
+    if (!isDigit(key))
+        return Outcome::Refused;
     if (typing.text == "0")
         typing = {};
+    if (isFull(typing))
+        return Outcome::SelectionGone;
     typing.insert(key);
-    return true;
+    return Outcome::Applied;
 }
 
 } // namespace zumiro

@@ -29,9 +29,12 @@ protected:
     /// `maxLength` bounds typing only: a longer value that the program sets is never cut.
     KeyedEdit(int maxLength, int usualLength);
 
-    /// Applies a character, `backspace` or `del` to the text, from which the selection is already
-    /// gone. False leaves the edit as it was.
-    virtual bool apply(Typing& typing, QChar key) const = 0;
+    /// What a key leaves: the edit as it was; the text without the selection that the key was typed
+    /// over, and nothing more; or the typing as `apply` made it.
+    enum class Outcome { Refused, SelectionGone, Applied };
+
+    /// Applies a character, `backspace` or `del` to the text, from which the selection is already gone.
+    virtual Outcome apply(Typing& typing, QChar key) const = 0;
     bool isFull(const Typing& typing) const { return maxLength_ > 0 && typing.text.size() >= maxLength_; }
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,7 +68,7 @@ public:
     bool Intact() const;
 
 private:
-    bool apply(Typing& typing, QChar key) const override;
+    Outcome apply(Typing& typing, QChar key) const override;
     bool DepasesteMasca(const QString& candidate) const;
 
     Fixed maska_;
@@ -83,7 +86,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool apply(Typing& typing, QChar key) const override;
+    Outcome apply(Typing& typing, QChar key) const override;
     bool accepts(Typing& typing, QChar key) const;
     bool acceptsBackspace(Typing& typing) const;
     bool RespectaMasca(QString text) const;
@@ -106,7 +109,7 @@ public:
     bool AcceptGol;
 
 private:
-    bool apply(Typing& typing, QChar key) const override;
+    Outcome apply(Typing& typing, QChar key) const override;
 };
 
 } // namespace zumiro

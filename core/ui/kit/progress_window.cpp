@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProgressBar>
 
 namespace zumiro {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int barSteps = 1000;
 constexpr int millisecondsBetweenPaints = 40;
+constexpr QRgb edges = 0xCADFEB, barColour = 0xB0A766;
 
 } // namespace
 
@@ -35,6 +37,9 @@ public:
         Bar->setRange(0, barSteps);
         Bar->setTextVisible(false);
         Bar->setFixedHeight(16);
+        QPalette olive = Bar->palette();
+        olive.setColor(QPalette::Highlight, barColour);
+        Bar->setPalette(olive);
         QPushButton* Button1 = ui::button("Button1", "Opreste", Icon::Cancel, [this] { stopAsked = true; });
         // Keys typed ahead for the next window must not stop the work.
         Button1->setFocusPolicy(Qt::NoFocus);
@@ -59,6 +64,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+    /// White in the middle, fading to pale blue at both sides.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLinearGradient gradient(0, 0, width(), 0);
+        gradient.setStops({{0, edges}, {0.5, Qt::white}, {1, edges}});
+        QPainter(this).fillRect(rect(), gradient);
+        QFrame::paintEvent(event);
+    }
 };
 
 TContor::TContor(Stop stop) : window_(std::make_unique<Window>(stop)) {}

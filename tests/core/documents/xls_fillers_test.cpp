@@ -133,6 +133,16 @@ TEST_F(XlsFillers, EachPageIsFilledByItselfAndAThousandMakeASheet)
     EXPECT_THAT(test::leftoverCells(path), testing::IsEmpty());
 }
 
+TEST_F(XlsFillers, RowsAndBlocksAreCopiedInPlace)
+{
+    form.DeschideXLS(model("sheet A\n| a\n| b\n| c"));
+    form.CopiazaBloc(1, 2, 3, 2);
+    form.CopiazaRand(7, 1);
+    form.StergeRanduri(1, 2);
+    EXPECT_EQ(form.NrRanduri(), 6);
+    EXPECT_THAT(sheetRows(form.sheet()), ElementsAre("a", "b", "a", "b", "c", "c"));
+}
+
 TEST_F(XlsFillers, FailuresAreTold)
 {
     EXPECT_FALSE(list.DeschideModel(office.scratch("Lipsa.xls")));

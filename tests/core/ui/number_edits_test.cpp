@@ -7,8 +7,8 @@
 namespace zumiro {
 namespace {
 
-/// Starts from `text` with the caret at its end. In the keys, "<" is Left, "^" Home, "*" selects all,
-/// "#" is Delete and "\b" Backspace.
+/// Starts from `text` with the caret at its end. In the keys, "<" is Left, "(" selects one more to the
+/// left, "^" is Home, "*" selects all, "#" is Delete and "\b" Backspace.
 QString afterKeys(QLineEdit&& edit, const QString& text, const std::string& keys)
 {
     const std::map<char, Qt::Key> special = {
@@ -17,6 +17,8 @@ QString afterKeys(QLineEdit&& edit, const QString& text, const std::string& keys
     for (const char key : keys) {
         if (key == '*')
             QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        else if (key == '(')
+            QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
         else if (special.contains(key))
             QTest::keyClick(&edit, special.at(key));
         else
@@ -43,6 +45,11 @@ TEST(NumberEdits, TNumericEditKeepsToItsMask)
         {-999, "0", "--5^7", "-5"},
         {9999, "1234", "*\b", ""},
         {9999, "1234", "<<\b#", "14"},
+        // A key that cannot go in still types over the selection; one that does nothing leaves it.
+        {9999.99_fx, "12.5", "(.", "12."},
+        {9999.99_fx, "123", "((-", "1"},
+        {9999, "123", "(.", "123"},
+        {9999, "123", "(x", "123"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(afterKeys(TNumericEdit(c.maska), c.text, c.keys), c.result) << c.maska << " " << c.keys;
@@ -54,13 +61,15 @@ TEST(NumberEdits, TNumericFKeepsToItsDigits)
         int maskInt, maskZec;
         const char *text, *keys, *result;
     } cases[] = {
-        {3, 2, "0", "1234", "123"}, {3, 2, "0", "12.567.", "12.56"},
-        {3, 2, "5", "^-a,", "5"},   {3, 0, "0", "1.5", "15"},
-        {-9, 0, "0", "-", "-"},     {-9, 0, "5", "-^-^1", "-5"},
-        {3, 2, "5", "^0", "5"},     {3, 2, ".5", "^0", "0.5"},
-        {3, 2, "0", "00", "0"},     {3, 2, "5", "\b", "0"},
-        {3, 2, "55", "^#", "55"},   {3, 2, "123.4", "<\b", "123.4"},
-        {3, 2, "55", "*7", "7"},    {0, 0, "0", "123456789012", "1234567890"},
+        {3, 2, "0", "1234", "123"},  {3, 2, "0", "12.567.", "12.56"},
+        {3, 2, "5", "^-a,", "5"},    {3, 0, "0", "1.5", "15"},
+        {-9, 0, "0", "-", "-"},      {-9, 0, "5", "-^-^1", "-5"},
+        {3, 2, "5", "^0", "5"},      {3, 2, ".5", "^0", "0.5"},
+        {3, 2, "0", "00", "0"},      {3, 2, "5", "\b", "0"},
+        {3, 2, "55", "^#", "55"},    {3, 2, "123.4", "<\b", "123.4"},
+        {3, 2, "55", "*7", "7"},     {0, 0, "0", "123456789012", "1234567890"},
+        {3, 2, "12.5", "(.", "12."}, {3, 2, "123", "((-", "1"},
+        {3, 2, "123", "(x", "123"},  {3, 2, "12", "(#", "12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(afterKeys(TNumericF(c.maskInt, c.maskZec), c.text, c.keys), c.result)

@@ -100,6 +100,30 @@ TEST_F(WorkbookFiles, TextsOfAnyLengthSurviveInAFileOfManyMegabytes)
     EXPECT_TRUE(asXlrdReads(file).at(699).startsWith("cell A699 '" + textOf(699) + "'"));
 }
 
+TEST_F(WorkbookFiles, EqualTextsAreKeptOnce)
+{
+    // Enough texts for the table that finds them to grow many times over.
+    const auto textOf = [](int row) { return QString("ț%1").arg(row % 5'000); };
+    Workbook book;
+    for (int row = 1; row <= 20'000; ++row)
+        book.sheet(1).set(row, 1 + row % 3, textOf(row));
+    const QByteArray file = book.save();
+
+    Workbook read(file);
+    for (int row = 1; row <= 20'000; ++row)
+        ASSERT_TRUE(read.sheet(1).value(row, 1 + row % 3) == Value(textOf(row))) << row;
+    // The count of different texts in the table of shared strings, as another reader finds it.
+    const QString differentTexts = R"(
+import struct, sys, xlrd.compdoc
+stream = xlrd.compdoc.CompDoc(open(sys.argv[1], "rb").read(), sys.stderr).get_named_stream("Workbook")
+at = 0
+while struct.unpack_from("<H", stream, at)[0] != 0xFC:
+    at += 4 + struct.unpack_from("<H", stream, at + 2)[0]
+print(struct.unpack_from("<I", stream, at + 8)[0])
+)";
+    EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", differentTexts, fileOf(file)}).trimmed(), "5000");
+}
+
 TEST_F(WorkbookFiles, LibreOfficePrintsEveryPageWithItsHeading)
 {
     Workbook book(compileTemplate(
