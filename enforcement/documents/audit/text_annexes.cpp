@@ -67,8 +67,11 @@ const QStringList accountHeadings = {"CUI UAT",
 /// The bytes of a tab-separated file, written field by field.
 class TabbedText {
 public:
-    explicit TabbedText(const QStringList& headings)
+    /// A file of the whole town is tens of megabytes: it is given its memory at once, so that growing
+    /// does not copy it over and over.
+    TabbedText(const QStringList& headings, std::size_t lines)
     {
+        bytes_.reserve(qsizetype((lines + 1) * headings.size()) * averageField);
         for (const QString& heading : headings)
             add(heading);
         endLine();
@@ -89,13 +92,20 @@ public:
     const QByteArray& bytes() const { return bytes_; }
 
 private:
+    static constexpr qsizetype averageField = 12;
+
     /// The format has no quoting, so a tab or a line break typed into a name becomes a blank.
     void addField(const QString& text)
     {
-        QByteArray field = CodePage::windows1250().encode(text);
-        std::ranges::replace_if(
-            field, [](uchar character) { return character < ' '; }, ' ');
-        (bytes_ += field) += '\t';
+        const CodePage& codePage = CodePage::windows1250();
+        const qsizetype start = bytes_.size();
+        bytes_.resize(start + text.size() + 1);
+        char* out = bytes_.data() + start;
+        for (const QChar character : text) {
+            const char byte = codePage.encode(character);
+            *out++ = uchar(byte) < ' ' ? ' ' : byte;
+        }
+        *out = '\t';
     }
 
     /// Most of the amounts in A11 are zeros.
@@ -122,17 +132,18 @@ QByteArray annexA8(Database& db, const QString& CUI, Progress& progress)
     const QString working = "Fac Anexa 8...";
     progress.start(working, 0);
     AnnexReceipts receipts = loadAnnexReceipts(db);
-    const auto lines = journalAnnex(std::move(receipts.lines), std::move(receipts.cancelled));
+    const auto lines = journalAnnex(receipts.lines, receipts.cancelled);
 
     progress.start(working, lines.size());
-    TabbedText text(journalHeadings);
-    for (const JournalAnnexLine& line : lines) {
+    TabbedText text(journalHeadings, lines.size());
+    for (const auto& [row, cancelled] : lines) {
+        const Chitante& line = *row;
         text.add(CUI, line.ROL, line.NUMEP, line.CNP, line.TIPF == u"F" ? u"PF"_s : u"PJ"_s);
         text.add(line.GRUPA, revenueCode(line.CODCLAS), line.TOTAL > 0 ? u"Incasare"_s : u"Restituire"_s);
         text.add(line.TIP == cashReceipt ? u"Chitanta"_s : u"Ordin de plata"_s,
                  QString(line.SERIA + QString::number(line.NR)), dateText(line.DATAI));
         text.add(line.TOTAL, line.RESTANTA, line.MAJOREST, line.CURENT + line.DEPOZIT, line.MAJOR);
-        text.add(line.cancelled ? u"Anulata"_s : u"Activa"_s);
+        text.add(cancelled ? u"Anulata"_s : u"Activa"_s);
         text.endLine();
         progress.step();
     }
@@ -178,7 +189,7 @@ QByteArray annexA11(Database& db, const QString& CUI, QDate today, Progress& pro
     const auto accounts = taxpayerAccounts(books, PersonType::Any, today, progress);
 
     progress.start(working, accounts.size());
-    TabbedText text(accountHeadings);
+    TabbedText text(accountHeadings, accounts.size());
     for (const TaxpayerLevyAccount& account : accounts) {
         text.add(CUI, account.ROL);
         addHolder(text, account, books.levies);

@@ -27,14 +27,12 @@ std::vector<Datorii> debtRows(Transaction& tx, const QStringList& columns, Wante
 AccountBooks loadAccountBooks(Database& db)
 {
     ReadTransaction tx(db);
-    AccountBooks books{.accounts = loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}),
-                       .waived = tx.all<ScVeterani>(),
-                       .levies = tx.all<CODCL>()};
+    AccountBooks books;
     books.taxLines.reserve(tx.table<Datorii>().recordCount());
-    tx.forEach<Datorii>({"IDGOS", "GRUPA", "DINDATA", "SUMA2", "REDUC"}, [&](const Datorii& row) {
-        if (isTax(row.GRUPA))
-            books.taxLines.push_back(DebitedLine::of(row));
-    });
+    books.accounts = loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"},
+                                      [&](const Datorii& row) { books.taxLines.push_back(DebitedLine::of(row)); });
+    books.waived = tx.all<ScVeterani>();
+    books.levies = tx.all<CODCL>();
     books.receipts.reserve(tx.table<Chitante>().recordCount());
     tx.forEach<Chitante>(receiptAmounts,
                          [&](const Chitante& row) { books.receipts.push_back(PaidLine::of(row)); });
