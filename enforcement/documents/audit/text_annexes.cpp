@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace zumiro {
 namespace {
 
@@ -127,14 +129,12 @@ QString revenueCode(const QString& account)
     return mark < 0 ? account : account.left(mark).right(8);
 }
 
-QByteArray annexA8(Database& db, const QString& CUI, Progress& progress)
-{
-    const QString working = "Fac Anexa 8...";
-    progress.start(working, 0);
-    AnnexReceipts receipts = loadAnnexReceipts(db);
-    const auto lines = journalAnnex(receipts.lines, receipts.cancelled);
+const QString workingOnA8 = "Fac Anexa 8...";
 
-    progress.start(working, lines.size());
+QByteArray annexA8(AnnexReceipts& receipts, const QString& CUI, Progress& progress)
+{
+    const auto lines = journalAnnex(receipts.lines, receipts.cancelled);
+    progress.start(workingOnA8, lines.size());
     TabbedText text(journalHeadings, lines.size());
     for (const auto& [row, cancelled] : lines) {
         const Chitante& line = *row;
@@ -150,7 +150,27 @@ QByteArray annexA8(Database& db, const QString& CUI, Progress& progress)
     return text.bytes();
 }
 
-void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, std::span<const CODCL> levies)
+/// The revenue code of each levy for each type of person, or "-" for a levy that the nomenclator lacks.
+class RevenueCodes {
+public:
+    explicit RevenueCodes(std::span<const CODCL> levies) : levies_(levies) {}
+
+    const QString& of(const QString& GRUPA, bool natural)
+    {
+        const auto [code, isNew] = codes_.try_emplace({GRUPA, natural});
+        if (isNew) {
+            const bool known = std::ranges::count(levies_, GRUPA, &CODCL::GRUPA) > 0;
+            code->second = known ? revenueCode(CodClasificare(levies_, GRUPA, natural)) : u"-"_s;
+        }
+        return code->second;
+    }
+
+private:
+    std::span<const CODCL> levies_;
+    std::map<std::pair<QString, bool>, QString> codes_;
+};
+
+void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, RevenueCodes& codes)
 {
     const Gospodar* holder = account.taxpayer;
     const bool natural = !holder || isNaturalPerson(*holder);
@@ -160,8 +180,7 @@ void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, std::span<c
     } else {
         text.add(u"FARA DEBIT"_s, QString(), QString(), u"-"_s);
     }
-    const bool known = std::ranges::count(levies, account.GRUPA, &CODCL::GRUPA) > 0;
-    text.add(account.GRUPA, known ? revenueCode(CodClasificare(levies, account.GRUPA, natural)) : u"-"_s);
+    text.add(account.GRUPA, codes.of(account.GRUPA, natural));
 }
 
 /// Four groups, each a total and its parts: debits, penalties, and what settled each. Then what is left.
@@ -180,19 +199,18 @@ void addMovements(TabbedText& text, const AccountMovements& m)
     text.add(m.SOLDDEB + m.SOLDLR + m.SOLDAVANS, m.SOLDMAJ);
 }
 
-QByteArray annexA11(Database& db, const QString& CUI, QDate today, Progress& progress)
+QByteArray annexA11(const AccountBooks& books, const QString& CUI, QDate today, Progress& progress)
 {
     const QString working = "Calculez Anexa 11...";
-    progress.start(working, 0);
-    const AccountBooks books = loadAccountBooks(db);
     progress.start(working, books.accounts.taxpayers.size());
     const auto accounts = taxpayerAccounts(books, PersonType::Any, today, progress);
 
     progress.start(working, accounts.size());
     TabbedText text(accountHeadings, accounts.size());
+    RevenueCodes codes(books.levies);
     for (const TaxpayerLevyAccount& account : accounts) {
         text.add(CUI, account.ROL);
-        addHolder(text, account, books.levies);
+        addHolder(text, account, codes);
         addMovements(text, account);
         // No special state, and the tab with which these lines have always ended.
         text.add(u" "_s, QString());
@@ -209,8 +227,10 @@ void writeTextAnnexes(Session& session, const QString& folder, QDate today, Prog
     const QString CUI = session.settings.text("CUILab");
     const QString plainCode = QString(CUI).remove(QRegularExpression(R"([\\/:*?"<>|\x00-\x1f])"));
     const QString ending = QString("_%1_").arg(AnFiscal) + plainCode + ".tsv";
-    os::writeFile(folder + "/A8" + ending, annexA8(session.db, CUI, progress));
-    os::writeFile(folder + "/A11" + ending, annexA11(session.db, CUI, today, progress));
+    progress.start(workingOnA8, 0);
+    TextAnnexBooks both = loadTextAnnexBooks(session.db);
+    os::writeFile(folder + "/A8" + ending, annexA8(both.receipts, CUI, progress));
+    os::writeFile(folder + "/A11" + ending, annexA11(both.books, CUI, today, progress));
 }
 
 } // namespace zumiro
