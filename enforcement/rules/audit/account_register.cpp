@@ -84,6 +84,7 @@ private:
     std::unordered_map<Id, Holder> holders_;
     Holder* last_ = nullptr;
     Id lastIDGOS_ = 0;
+    std::size_t lastAccount_ = none;
     /// All the accounts in one block, with the IDGOS of each and the next of its holder.
     std::vector<TaxpayerLevyAccount> accounts_;
     std::vector<Id> owners_;
@@ -93,12 +94,21 @@ private:
 TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile)
 {
     Holder& holder = this->holder(IDGOS);
-    const QString& ROL = holder.taxpayer ? holder.taxpayer->ROL : rollWithoutFile;
+    // The accounts of a taxpayer's file all bear the roll of the file.
+    const bool ofFile = holder.taxpayer != nullptr;
+    const QString& ROL = ofFile ? holder.taxpayer->ROL : rollWithoutFile;
+    const auto isSought = [&](std::size_t at) {
+        return at != none && owners_[at] == IDGOS && accounts_[at].GRUPA == GRUPA &&
+               (ofFile || accounts_[at].ROL == ROL);
+    };
+    // The lines of one levy tend to follow each other.
+    if (isSought(lastAccount_))
+        return accounts_[lastAccount_];
     for (std::size_t at = holder.latest; at != none; at = next_[at]) {
-        TaxpayerLevyAccount& account = accounts_[at];
-        if (account.GRUPA == GRUPA && account.ROL == ROL)
-            return account;
+        if (isSought(at))
+            return accounts_[lastAccount_ = at];
     }
+    lastAccount_ = accounts_.size();
     next_.push_back(std::exchange(holder.latest, accounts_.size()));
     owners_.push_back(IDGOS);
     return accounts_.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
