@@ -150,10 +150,18 @@ QByteArray annexA8(AnnexReceipts& receipts, const QString& CUI, Progress& progre
     return text.bytes();
 }
 
-/// The revenue code of each levy for each type of person, or "-" for a levy that the nomenclator lacks.
-class RevenueCodes {
+/// The revenue code of each levy for each type of person, or "-" for a levy that the nomenclator lacks;
+/// and the address of the holder, whose accounts follow each other.
+class HolderTexts {
 public:
-    explicit RevenueCodes(std::span<const CODCL> levies) : levies_(levies) {}
+    explicit HolderTexts(std::span<const CODCL> levies) : levies_(levies) {}
+
+    const QString& addressOf(const Gospodar& holder)
+    {
+        if (std::exchange(addressOf_, &holder) != &holder)
+            address_ = QString("loc." + annexAddress(holder)).trimmed();
+        return address_;
+    }
 
     const QString& of(const QString& GRUPA, bool natural)
     {
@@ -168,19 +176,20 @@ public:
 private:
     std::span<const CODCL> levies_;
     std::map<std::pair<QString, bool>, QString> codes_;
+    const Gospodar* addressOf_ = nullptr;
+    QString address_;
 };
 
-void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, RevenueCodes& codes)
+void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, HolderTexts& texts)
 {
     const Gospodar* holder = account.taxpayer;
     const bool natural = !holder || isNaturalPerson(*holder);
     if (holder) {
-        const QString address = "loc." + annexAddress(*holder);
-        text.add(holder->NUMEP, natural ? u"PF"_s : u"PJ"_s, holder->CNP, address.trimmed());
+        text.add(holder->NUMEP, natural ? u"PF"_s : u"PJ"_s, holder->CNP, texts.addressOf(*holder));
     } else {
         text.add(u"FARA DEBIT"_s, QString(), QString(), u"-"_s);
     }
-    text.add(account.GRUPA, codes.of(account.GRUPA, natural));
+    text.add(account.GRUPA, texts.of(account.GRUPA, natural));
 }
 
 /// Four groups, each a total and its parts: debits, penalties, and what settled each. Then what is left.
@@ -207,10 +216,10 @@ QByteArray annexA11(const AccountBooks& books, const QString& CUI, QDate today, 
 
     progress.start(working, accounts.size());
     TabbedText text(accountHeadings, accounts.size());
-    RevenueCodes codes(books.levies);
+    HolderTexts texts(books.levies);
     for (const TaxpayerLevyAccount& account : accounts) {
         text.add(CUI, account.ROL);
-        addHolder(text, account, codes);
+        addHolder(text, account, texts);
         addMovements(text, account);
         // No special state, and the tab with which these lines have always ended.
         text.add(u" "_s, QString());
