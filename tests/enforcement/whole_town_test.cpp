@@ -1,4 +1,5 @@
 #include "bench/town/town.h"
+#include "core/store/settings_file.h"
 #include "core/store/settings_store.h"
 #include "enforcement/documents/audit/audit_reports.h"
 #include "platform/os/file.h"
@@ -29,15 +30,18 @@ struct GeneratedTown : test::Office {
     static inline const QDate today{2027, 11, 15};
 };
 
-/// The rows that the assessment writes.
+/// The rows that the assessment writes, and the counters of their keys.
 struct Assessed {
     std::vector<Datorii> lines;
     std::vector<SoldCalc> balances;
     std::vector<ScVeterani> waived;
+    std::vector<std::int64_t> counters;
 
     explicit Assessed(test::Office& town)
         : lines(town.all<Datorii>()), balances(town.all<SoldCalc>()), waived(town.all<ScVeterani>())
     {
+        for (const char* counter : {"IDDAT", "IDRES", "IDSCUT"})
+            counters.push_back(CitesteContor(town.db, serverSection, counter));
     }
 
     bool operator==(const Assessed&) const = default;
@@ -52,6 +56,9 @@ void changeSinceTheAssessment(GeneratedTown& town)
     WriteTransaction tx(town.db);
     tx.removeIf<AutoDet>({"IDGOS"}, [](const AutoDet& vehicle) { return vehicle.IDGOS % 7 == 0; });
     tx.removeIf<Pag2>({"IDGOS"}, [](const Pag2& building) { return building.IDGOS % 5 == 0; });
+    tx.removeIf<Datorii>({"IDGOS", "TIP"},
+                         [](const Datorii& line) { return line.IDGOS % 3 == 0 && line.TIP == u"A"; });
+    tx.removeIf<SoldCalc>({"IDGOS"}, [](const SoldCalc& balance) { return balance.IDGOS % 4 == 0; });
     tx.commit();
 }
 
