@@ -5,6 +5,8 @@
 #include "enforcement/rules/closing_balance.h"
 #include "enforcement/rules/list_lines.h"
 
+#include <QHash>
+
 #include <map>
 #include <unordered_map>
 
@@ -57,13 +59,13 @@ public:
     std::map<QString, AccountMovements> sumsByLevy() &&;
 
 private:
-    static constexpr std::size_t none = -1;
+    static constexpr std::uint32_t none = -1;
 
     struct Holder {
         const Gospodar* taxpayer = nullptr;
         bool hasType = false;
         /// The holder's accounts form a chain through `next_`, the latest first.
-        std::size_t latest = none;
+        std::uint32_t latest = none;
     };
 
     /// Rows come mostly grouped by taxpayer, so the holder of the last one is kept at hand.
@@ -75,6 +77,17 @@ private:
         }
         return *last_;
     }
+    /// A number for each levy, which the search of an account compares in place of its name.
+    int levyOf(const QString& GRUPA)
+    {
+        if (lastLevy_ < 0 || GRUPA != lastLevyName_) {
+            lastLevy_ = levyNumbers_.value(GRUPA, -1);
+            if (lastLevy_ < 0)
+                levyNumbers_.insert(GRUPA, lastLevy_ = int(levyNumbers_.size()));
+            lastLevyName_ = GRUPA;
+        }
+        return lastLevy_;
+    }
     /// Brings each account into its final form.
     void finish();
     bool covers(Id IDGOS) { return type_ == PersonType::Any || holder(IDGOS).hasType; }
@@ -84,11 +97,16 @@ private:
     std::unordered_map<Id, Holder> holders_;
     Holder* last_ = nullptr;
     Id lastIDGOS_ = 0;
-    std::size_t lastAccount_ = none;
-    /// All the accounts in one block, with the IDGOS of each and the next of its holder.
+    std::uint32_t lastAccount_ = none;
+    QHash<QString, int> levyNumbers_;
+    int lastLevy_ = -1;
+    QString lastLevyName_;
+    /// All the accounts in one block. Beside them, small enough to stay in the cache while the accounts
+    /// do not: the IDGOS and the levy of each, and the next account of its holder.
     std::vector<TaxpayerLevyAccount> accounts_;
     std::vector<Id> owners_;
-    std::vector<std::size_t> next_;
+    std::vector<int> levies_;
+    std::vector<std::uint32_t> next_;
 };
 
 TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile)
@@ -97,20 +115,21 @@ TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QStri
     // The accounts of a taxpayer's file all bear the roll of the file.
     const bool ofFile = holder.taxpayer != nullptr;
     const QString& ROL = ofFile ? holder.taxpayer->ROL : rollWithoutFile;
-    const auto isSought = [&](std::size_t at) {
-        return at != none && owners_[at] == IDGOS && accounts_[at].GRUPA == GRUPA &&
-               (ofFile || accounts_[at].ROL == ROL);
+    const int levy = levyOf(GRUPA);
+    const auto isSought = [&](std::uint32_t at) {
+        return levies_[at] == levy && (ofFile || accounts_[at].ROL == ROL);
     };
     // The lines of one levy tend to follow each other.
-    if (isSought(lastAccount_))
+    if (lastAccount_ != none && owners_[lastAccount_] == IDGOS && isSought(lastAccount_))
         return accounts_[lastAccount_];
-    for (std::size_t at = holder.latest; at != none; at = next_[at]) {
+    for (std::uint32_t at = holder.latest; at != none; at = next_[at]) {
         if (isSought(at))
             return accounts_[lastAccount_ = at];
     }
-    lastAccount_ = accounts_.size();
-    next_.push_back(std::exchange(holder.latest, accounts_.size()));
+    lastAccount_ = std::uint32_t(accounts_.size());
+    next_.push_back(std::exchange(holder.latest, lastAccount_));
     owners_.push_back(IDGOS);
+    levies_.push_back(levy);
     return accounts_.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
 }
 
