@@ -64,7 +64,8 @@ void storeBalances(WriteTransaction& tx, const Account& account)
     storeColumns(tx, account.debits, &Debit::IDDEB, {&Debit::SUMAC});
 }
 
-TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns)
+TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns,
+                              const std::function<void(const Datorii&)>& taxRow)
 {
     TownAccounts town;
     QStringList columns = QStringList{"IDGOS", "SATUL", "ROL", "NUMEP", "TIP", "NOTAX"} + taxpayerColumns;
@@ -81,6 +82,8 @@ TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumn
                         [&](const Datorii& row) {
                             if (!isTax(row.GRUPA))
                                 fees.push_back(row);
+                            else if (taxRow)
+                                taxRow(row);
                         });
     town.fees = ByTaxpayer(std::move(fees));
     town.debits = ByTaxpayer(tx.all<Debit>({"IDDEB", "IDGOS", "GRUPA", "DOCJUS", "NR", "CATEG", "DENUM",

@@ -4,6 +4,8 @@
 #include "collections/rules/debit_details.h"
 #include "core/store/database.h"
 
+#include <functional>
+
 namespace zumiro {
 
 /// Throws Error when the taxpayer's file has been deleted.
@@ -17,8 +19,10 @@ std::vector<DebitDetail> loadDebitDetails(Database& db, Id IDGOS);
 void storeBalances(WriteTransaction& tx, const Account& account);
 
 /// Reads each table once, with the columns that amounts due are made of. Of Gospodar it loads IDGOS,
-/// SATUL, ROL, NUMEP, TIP and NOTAX, and the `taxpayerColumns` asked for besides.
-TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns = {});
+/// SATUL, ROL, NUMEP, TIP and NOTAX, and the `taxpayerColumns` asked for besides. The rows of Datorii
+/// that `fees` leaves out go to `taxRow`, when given, with the same columns.
+TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumns = {},
+                              const std::function<void(const Datorii&)>& taxRow = {});
 TownAccounts loadTownAccounts(Database& db, const QStringList& taxpayerColumns = {});
 
 } // namespace zumiro

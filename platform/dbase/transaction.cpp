@@ -92,6 +92,20 @@ Table& Transaction::table(const QString& name)
     return *file.table;
 }
 
+RowCodec& Transaction::codecOf(const RowLayout& layout, const QStringList& only,
+                               std::optional<RowCodec>& some)
+{
+    Table& rows = table(layout.table());
+    if (!only.isEmpty())
+        return some.emplace(layout, rows, only);
+    OpenFile& file = open(layout.table());
+    if (!file.codec || file.codecLayout != &layout) {
+        file.codec = std::make_unique<RowCodec>(layout, rows);
+        file.codecLayout = &layout;
+    }
+    return *file.codec;
+}
+
 std::int64_t Transaction::largest(const Table& table, const QString& column)
 {
     const Field& field = table.field(column);
@@ -158,7 +172,8 @@ void WriteTransaction::append(const RowLayout& layout, const void* rows, std::si
                               std::size_t rowSize)
 {
     Table& target = table(layout.table());
-    const RowCodec codec(layout, target);
+    std::optional<RowCodec> some;
+    const RowCodec& codec = codecOf(layout, {}, some);
     QByteArray record = target.blankRecord();
     for (std::size_t i = 0; i < count; ++i) {
         codec.write(static_cast<const char*>(rows) + i * rowSize, record.data());
@@ -169,6 +184,7 @@ void WriteTransaction::append(const RowLayout& layout, const void* rows, std::si
 Transaction::OpenFile& WriteTransaction::reopen(const QString& name)
 {
     OpenFile& file = open(name);
+    file.codec.reset();
     file.table.reset();
     file.ini.reset();
     file.iniEdited = false;

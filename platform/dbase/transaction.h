@@ -39,7 +39,8 @@ public:
     template <class Row, class Visit>
     void forEach(const QStringList& only, Visit visit)
     {
-        RowCodec codec(rowLayout<Row>(), table<Row>(), only);
+        std::optional<RowCodec> some;
+        RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         Row row;
         for (auto cursor = table<Row>().scan(); cursor.next();) {
             codec.read(cursor.record(), &row);
@@ -103,6 +104,10 @@ protected:
         bool iniEdited = false;
         /// Its removal or its replacement as a whole, if either was asked for.
         std::optional<FileChange> change;
+        /// Whole rows of the table, as the layout of `codec` has them. A job that takes the taxpayers
+        /// in turn reads a few rows at a time, and would otherwise bind the columns again each time.
+        std::unique_ptr<RowCodec> codec;
+        const RowLayout* codecLayout = nullptr;
     };
 
     Transaction(Database& db, os::File::Lock kind);
@@ -116,6 +121,8 @@ protected:
     }
 
     OpenFile& open(const QString& name);
+    /// For whole rows the codec that the table keeps, otherwise one made in `some`.
+    RowCodec& codecOf(const RowLayout& layout, const QStringList& only, std::optional<RowCodec>& some);
     TableIndexes& indexesOf(const QString& name) { return db_.indexes_[name.toLower()]; }
     /// Lets go of the files and the lock; nothing can be read afterwards.
     void finish();
@@ -127,7 +134,8 @@ private:
     template <class Row>
     void collect(Table::Cursor cursor, const QStringList& only, std::vector<Row>& rows)
     {
-        RowCodec codec(rowLayout<Row>(), table<Row>(), only);
+        std::optional<RowCodec> some;
+        RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         while (cursor.next())
             codec.read(cursor.record(), &rows.emplace_back());
     }
@@ -229,7 +237,8 @@ private:
     int updateAt(Table::Cursor cursor, Edit edit)
     {
         Table& rows = table<Row>();
-        RowCodec codec(rowLayout<Row>(), rows);
+        std::optional<RowCodec> some;
+        RowCodec& codec = codecOf(rowLayout<Row>(), {}, some);
         int count = 0;
         for (Row before; cursor.next(); ++count) {
             codec.read(cursor.record(), &before);
@@ -246,7 +255,8 @@ private:
     int removeAt(Table::Cursor cursor, const QStringList& only, Predicate doomed)
     {
         Table& rows = table<Row>();
-        RowCodec codec(rowLayout<Row>(), rows, only);
+        std::optional<RowCodec> some;
+        RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         int count = 0;
         for (Row row; cursor.next();) {
             codec.read(cursor.record(), &row);

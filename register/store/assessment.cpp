@@ -19,6 +19,35 @@ constexpr std::chrono::milliseconds batchTime(120);
 
 const QString owner = u"IDGOS"_s;
 
+/// The keys of the rows that a transaction adds. Each counter is read when it is first drawn from and
+/// written back once, before the commit: a batch of many files would otherwise rewrite them for each.
+class NewKeys {
+public:
+    explicit NewKeys(WriteTransaction& tx) : tx_(tx) {}
+
+    Id draw(const QString& counter, std::int64_t count)
+    {
+        auto drawn = std::ranges::find(next_, counter, &Counter::name);
+        if (drawn == next_.end())
+            drawn = next_.insert(drawn, {counter, CitesteContor(tx_, serverSection, counter)});
+        return std::exchange(drawn->next, drawn->next + count);
+    }
+
+    void store() const
+    {
+        for (const auto& [name, next] : next_)
+            ScrieContor(tx_, serverSection, name, next);
+    }
+
+private:
+    struct Counter {
+        QString name;
+        std::int64_t next;
+    };
+    WriteTransaction& tx_;
+    std::vector<Counter> next_;
+};
+
 template <class Page>
 Page pageOf(Transaction& tx, Id IDGOS)
 {
@@ -29,7 +58,7 @@ Page pageOf(Transaction& tx, Id IDGOS)
 /// A row without a key gets one from the counter.
 template <class Row>
 void replaceRows(WriteTransaction& tx, Id IDGOS, const std::vector<Row>& stored, std::vector<Row> wanted,
-                 Id Row::*key, const QString& counter)
+                 Id Row::*key, NewKeys& keys, const QString& counter)
 {
     if (stored == wanted)
         return;
@@ -48,7 +77,7 @@ void replaceRows(WriteTransaction& tx, Id IDGOS, const std::vector<Row>& stored,
     wanted.erase(wanted.begin(), added);
     if (wanted.empty())
         return;
-    Id next = UrmatorulID(tx, counter, std::ranges::count(wanted, 0, key));
+    Id next = keys.draw(counter, std::ranges::count(wanted, 0, key));
     for (Row& row : wanted) {
         if (row.*key == 0)
             row.*key = next++;
@@ -73,7 +102,7 @@ StoredFile loadFile(Transaction& tx, const Gospodar& taxpayer)
             tx.where<ScVeterani>(owner, IDGOS)};
 }
 
-void assessFile(WriteTransaction& tx, const StoredFile& file, const AssessmentRates& rates)
+void assessFile(WriteTransaction& tx, const StoredFile& file, const AssessmentRates& rates, NewKeys& keys)
 {
     const Id IDGOS = file.taxpayer.IDGOS;
     AssessedDebts debts = assessProperty(file.taxpayer, file.property, file.debts, rates);
@@ -83,9 +112,10 @@ void assessFile(WriteTransaction& tx, const StoredFile& file, const AssessmentRa
         debts.waived.IDSCUT = file.waived.empty() ? 0 : file.waived.front().IDSCUT;
         waived.push_back(debts.waived);
     }
-    replaceRows(tx, IDGOS, file.debts.lines, std::move(debts.lines), &Datorii::IDDAT, u"IDDAT"_s);
-    replaceRows(tx, IDGOS, file.debts.balances, std::move(debts.balances), &SoldCalc::IDRES, u"IDRES"_s);
-    replaceRows(tx, IDGOS, file.waived, std::move(waived), &ScVeterani::IDSCUT, u"IDSCUT"_s);
+    replaceRows(tx, IDGOS, file.debts.lines, std::move(debts.lines), &Datorii::IDDAT, keys, u"IDDAT"_s);
+    replaceRows(tx, IDGOS, file.debts.balances, std::move(debts.balances), &SoldCalc::IDRES, keys,
+                u"IDRES"_s);
+    replaceRows(tx, IDGOS, file.waived, std::move(waived), &ScVeterani::IDSCUT, keys, u"IDSCUT"_s);
 }
 
 QString lacksRoll(const Gospodar& taxpayer)
@@ -117,7 +147,9 @@ void CalcDebite(Database& db, Id IDGOS, const Settings& settings)
     const Gospodar taxpayer = requireTaxpayer(tx, IDGOS);
     if (taxpayer.ROL.isEmpty())
         throw Error(lacksRoll(taxpayer));
-    assessFile(tx, loadFile(tx, taxpayer), rates);
+    NewKeys keys(tx);
+    assessFile(tx, loadFile(tx, taxpayer), rates, keys);
+    keys.store();
     tx.commit();
 }
 
@@ -134,6 +166,7 @@ QStringList TownAssessment::assessBatch()
     // A counter that cannot be read is no fault of the first file that draws from it.
     for (const char* counter : {"IDDAT", "IDRES", "IDSCUT"})
         CitesteContor(tx, serverSection, counter);
+    NewKeys keys(tx);
 
     QStringList rejections;
     qsizetype next = done_;
@@ -149,7 +182,7 @@ QStringList TownAssessment::assessBatch()
         } else {
             const StoredFile file = loadFile(tx, *taxpayer);
             try {
-                assessFile(tx, file, rates_);
+                assessFile(tx, file, rates_, keys);
                 ++added;
             } catch (const Error& error) {
                 // One amount that is too large must not hold up the town. The file may be half
@@ -160,6 +193,7 @@ QStringList TownAssessment::assessBatch()
             }
         }
     }
+    keys.store();
     tx.commit();
 
     done_ = next;

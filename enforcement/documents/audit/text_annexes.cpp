@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace zumiro {
 namespace {
 
@@ -67,8 +69,11 @@ const QStringList accountHeadings = {"CUI UAT",
 /// The bytes of a tab-separated file, written field by field.
 class TabbedText {
 public:
-    explicit TabbedText(const QStringList& headings)
+    /// A file of the whole town is tens of megabytes: it is given its memory at once, so that growing
+    /// does not copy it over and over.
+    TabbedText(const QStringList& headings, std::size_t lines)
     {
+        bytes_.reserve(qsizetype((lines + 1) * headings.size()) * averageField);
         for (const QString& heading : headings)
             add(heading);
         endLine();
@@ -89,13 +94,20 @@ public:
     const QByteArray& bytes() const { return bytes_; }
 
 private:
+    static constexpr qsizetype averageField = 12;
+
     /// The format has no quoting, so a tab or a line break typed into a name becomes a blank.
     void addField(const QString& text)
     {
-        QByteArray field = CodePage::windows1250().encode(text);
-        std::ranges::replace_if(
-            field, [](uchar character) { return character < ' '; }, ' ');
-        (bytes_ += field) += '\t';
+        const CodePage& codePage = CodePage::windows1250();
+        const qsizetype start = bytes_.size();
+        bytes_.resize(start + text.size() + 1);
+        char* out = bytes_.data() + start;
+        for (const QChar character : text) {
+            const char byte = codePage.encode(character);
+            *out++ = uchar(byte) < ' ' ? ' ' : byte;
+        }
+        *out = '\t';
     }
 
     /// Most of the amounts in A11 are zeros.
@@ -117,40 +129,67 @@ QString revenueCode(const QString& account)
     return mark < 0 ? account : account.left(mark).right(8);
 }
 
-QByteArray annexA8(Database& db, const QString& CUI, Progress& progress)
-{
-    const QString working = "Fac Anexa 8...";
-    progress.start(working, 0);
-    AnnexReceipts receipts = loadAnnexReceipts(db);
-    const auto lines = journalAnnex(std::move(receipts.lines), std::move(receipts.cancelled));
+const QString workingOnA8 = "Fac Anexa 8...";
 
-    progress.start(working, lines.size());
-    TabbedText text(journalHeadings);
-    for (const JournalAnnexLine& line : lines) {
+QByteArray annexA8(AnnexReceipts& receipts, const QString& CUI, Progress& progress)
+{
+    const auto lines = journalAnnex(receipts.lines, receipts.cancelled);
+    progress.start(workingOnA8, lines.size());
+    TabbedText text(journalHeadings, lines.size());
+    for (const auto& [row, cancelled] : lines) {
+        const Chitante& line = *row;
         text.add(CUI, line.ROL, line.NUMEP, line.CNP, line.TIPF == u"F" ? u"PF"_s : u"PJ"_s);
         text.add(line.GRUPA, revenueCode(line.CODCLAS), line.TOTAL > 0 ? u"Incasare"_s : u"Restituire"_s);
         text.add(line.TIP == cashReceipt ? u"Chitanta"_s : u"Ordin de plata"_s,
                  QString(line.SERIA + QString::number(line.NR)), dateText(line.DATAI));
         text.add(line.TOTAL, line.RESTANTA, line.MAJOREST, line.CURENT + line.DEPOZIT, line.MAJOR);
-        text.add(line.cancelled ? u"Anulata"_s : u"Activa"_s);
+        text.add(cancelled ? u"Anulata"_s : u"Activa"_s);
         text.endLine();
         progress.step();
     }
     return text.bytes();
 }
 
-void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, std::span<const CODCL> levies)
+/// The revenue code of each levy for each type of person, or "-" for a levy that the nomenclator lacks;
+/// and the address of the holder, whose accounts follow each other.
+class HolderTexts {
+public:
+    explicit HolderTexts(std::span<const CODCL> levies) : levies_(levies) {}
+
+    const QString& addressOf(const Gospodar& holder)
+    {
+        if (std::exchange(addressOf_, &holder) != &holder)
+            address_ = QString("loc." + annexAddress(holder)).trimmed();
+        return address_;
+    }
+
+    const QString& of(const QString& GRUPA, bool natural)
+    {
+        const auto [code, isNew] = codes_.try_emplace({GRUPA, natural});
+        if (isNew) {
+            const bool known = std::ranges::count(levies_, GRUPA, &CODCL::GRUPA) > 0;
+            code->second = known ? revenueCode(CodClasificare(levies_, GRUPA, natural)) : u"-"_s;
+        }
+        return code->second;
+    }
+
+private:
+    std::span<const CODCL> levies_;
+    std::map<std::pair<QString, bool>, QString> codes_;
+    const Gospodar* addressOf_ = nullptr;
+    QString address_;
+};
+
+void addHolder(TabbedText& text, const TaxpayerLevyAccount& account, HolderTexts& texts)
 {
     const Gospodar* holder = account.taxpayer;
     const bool natural = !holder || isNaturalPerson(*holder);
     if (holder) {
-        const QString address = "loc." + annexAddress(*holder);
-        text.add(holder->NUMEP, natural ? u"PF"_s : u"PJ"_s, holder->CNP, address.trimmed());
+        text.add(holder->NUMEP, natural ? u"PF"_s : u"PJ"_s, holder->CNP, texts.addressOf(*holder));
     } else {
         text.add(u"FARA DEBIT"_s, QString(), QString(), u"-"_s);
     }
-    const bool known = std::ranges::count(levies, account.GRUPA, &CODCL::GRUPA) > 0;
-    text.add(account.GRUPA, known ? revenueCode(CodClasificare(levies, account.GRUPA, natural)) : u"-"_s);
+    text.add(account.GRUPA, texts.of(account.GRUPA, natural));
 }
 
 /// Four groups, each a total and its parts: debits, penalties, and what settled each. Then what is left.
@@ -169,19 +208,18 @@ void addMovements(TabbedText& text, const AccountMovements& m)
     text.add(m.SOLDDEB + m.SOLDLR + m.SOLDAVANS, m.SOLDMAJ);
 }
 
-QByteArray annexA11(Database& db, const QString& CUI, QDate today, Progress& progress)
+QByteArray annexA11(const AccountBooks& books, const QString& CUI, QDate today, Progress& progress)
 {
     const QString working = "Calculez Anexa 11...";
-    progress.start(working, 0);
-    const AccountBooks books = loadAccountBooks(db);
     progress.start(working, books.accounts.taxpayers.size());
     const auto accounts = taxpayerAccounts(books, PersonType::Any, today, progress);
 
     progress.start(working, accounts.size());
-    TabbedText text(accountHeadings);
+    TabbedText text(accountHeadings, accounts.size());
+    HolderTexts texts(books.levies);
     for (const TaxpayerLevyAccount& account : accounts) {
         text.add(CUI, account.ROL);
-        addHolder(text, account, books.levies);
+        addHolder(text, account, texts);
         addMovements(text, account);
         // No special state, and the tab with which these lines have always ended.
         text.add(u" "_s, QString());
@@ -198,8 +236,10 @@ void writeTextAnnexes(Session& session, const QString& folder, QDate today, Prog
     const QString CUI = session.settings.text("CUILab");
     const QString plainCode = QString(CUI).remove(QRegularExpression(R"([\\/:*?"<>|\x00-\x1f])"));
     const QString ending = QString("_%1_").arg(AnFiscal) + plainCode + ".tsv";
-    os::writeFile(folder + "/A8" + ending, annexA8(session.db, CUI, progress));
-    os::writeFile(folder + "/A11" + ending, annexA11(session.db, CUI, today, progress));
+    progress.start(workingOnA8, 0);
+    TextAnnexBooks both = loadTextAnnexBooks(session.db);
+    os::writeFile(folder + "/A8" + ending, annexA8(both.receipts, CUI, progress));
+    os::writeFile(folder + "/A11" + ending, annexA11(both.books, CUI, today, progress));
 }
 
 } // namespace zumiro

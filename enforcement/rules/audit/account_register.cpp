@@ -5,6 +5,8 @@
 #include "enforcement/rules/closing_balance.h"
 #include "enforcement/rules/list_lines.h"
 
+#include <QHash>
+
 #include <map>
 #include <unordered_map>
 
@@ -37,6 +39,8 @@ class Ledger {
 public:
     Ledger(std::span<const Gospodar> taxpayers, PersonType type) : type_(type)
     {
+        constexpr std::size_t usualLevies = 6;
+        accounts_.reserve(taxpayers.size() * usualLevies);
         holders_.reserve(taxpayers.size());
         for (const Gospodar& taxpayer : taxpayers)
             holders_.try_emplace(taxpayer.IDGOS, &taxpayer,
@@ -55,32 +59,78 @@ public:
     std::map<QString, AccountMovements> sumsByLevy() &&;
 
 private:
+    static constexpr std::uint32_t none = -1;
+
     struct Holder {
         const Gospodar* taxpayer = nullptr;
         bool hasType = false;
-        std::vector<TaxpayerLevyAccount> accounts = {};
+        /// The holder's accounts form a chain through `next_`, the latest first.
+        std::uint32_t latest = none;
     };
 
-    template <class Visit>
-    void finish(Visit visit);
-    bool covers(Id IDGOS) { return type_ == PersonType::Any || holders_[IDGOS].hasType; }
+    /// Rows come mostly grouped by taxpayer, so the holder of the last one is kept at hand.
+    Holder& holder(Id IDGOS)
+    {
+        if (!last_ || lastIDGOS_ != IDGOS) {
+            last_ = &holders_[IDGOS];
+            lastIDGOS_ = IDGOS;
+        }
+        return *last_;
+    }
+    /// A number for each levy, which the search of an account compares in place of its name.
+    int levyOf(const QString& GRUPA)
+    {
+        if (lastLevy_ < 0 || GRUPA != lastLevyName_) {
+            lastLevy_ = levyNumbers_.value(GRUPA, -1);
+            if (lastLevy_ < 0)
+                levyNumbers_.insert(GRUPA, lastLevy_ = int(levyNumbers_.size()));
+            lastLevyName_ = GRUPA;
+        }
+        return lastLevy_;
+    }
+    /// Brings each account into its final form.
+    void finish();
+    bool covers(Id IDGOS) { return type_ == PersonType::Any || holder(IDGOS).hasType; }
     TaxpayerLevyAccount& account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile = {});
 
     PersonType type_;
     std::unordered_map<Id, Holder> holders_;
+    Holder* last_ = nullptr;
+    Id lastIDGOS_ = 0;
+    std::uint32_t lastAccount_ = none;
+    QHash<QString, int> levyNumbers_;
+    int lastLevy_ = -1;
+    QString lastLevyName_;
+    /// All the accounts in one block. Beside them, small enough to stay in the cache while the accounts
+    /// do not: the IDGOS and the levy of each, and the next account of its holder.
+    std::vector<TaxpayerLevyAccount> accounts_;
+    std::vector<Id> owners_;
+    std::vector<int> levies_;
+    std::vector<std::uint32_t> next_;
 };
 
 TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile)
 {
-    Holder& holder = holders_[IDGOS];
-    const QString& ROL = holder.taxpayer ? holder.taxpayer->ROL : rollWithoutFile;
-    for (TaxpayerLevyAccount& account : holder.accounts) {
-        if (account.GRUPA == GRUPA && account.ROL == ROL)
-            return account;
+    Holder& holder = this->holder(IDGOS);
+    // The accounts of a taxpayer's file all bear the roll of the file.
+    const bool ofFile = holder.taxpayer != nullptr;
+    const QString& ROL = ofFile ? holder.taxpayer->ROL : rollWithoutFile;
+    const int levy = levyOf(GRUPA);
+    const auto isSought = [&](std::uint32_t at) {
+        return levies_[at] == levy && (ofFile || accounts_[at].ROL == ROL);
+    };
+    // The lines of one levy tend to follow each other.
+    if (lastAccount_ != none && owners_[lastAccount_] == IDGOS && isSought(lastAccount_))
+        return accounts_[lastAccount_];
+    for (std::uint32_t at = holder.latest; at != none; at = next_[at]) {
+        if (isSought(at))
+            return accounts_[lastAccount_ = at];
     }
-    constexpr std::size_t usualLevies = 6;
-    holder.accounts.reserve(usualLevies);
-    return holder.accounts.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
+    lastAccount_ = std::uint32_t(accounts_.size());
+    next_.push_back(std::exchange(holder.latest, lastAccount_));
+    owners_.push_back(IDGOS);
+    levies_.push_back(levy);
+    return accounts_.emplace_back(TaxpayerLevyAccount{{}, holder.taxpayer, ROL, GRUPA});
 }
 
 /// Only a fee comes here: what a tax brought into the year stands in its balance.
@@ -174,45 +224,69 @@ void Ledger::close(const TownAccounts& town, const Gospodar& taxpayer, QDate dat
     }
 }
 
-/// Calls `visit(IDGOS, account)` for each account that has a levy, once it is in its final form.
-template <class Visit>
-void Ledger::finish(Visit visit)
+void Ledger::finish()
 {
-    for (auto& [IDGOS, holder] : holders_) {
-        for (TaxpayerLevyAccount& account : holder.accounts) {
-            if (account.SOLDLR < 0)
-                account.SOLDAVANS += std::exchange(account.SOLDLR, 0);
-            if (!account.GRUPA.isEmpty())
-                visit(IDGOS, account);
-        }
+    for (TaxpayerLevyAccount& account : accounts_) {
+        if (account.SOLDLR < 0)
+            account.SOLDAVANS += std::exchange(account.SOLDLR, 0);
     }
 }
 
+/// Those that have a levy. The accounts are many and wide, so they are put in order where they stand.
 std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
 {
-    std::vector<std::pair<Id, TaxpayerLevyAccount*>> order;
-    finish([&](Id IDGOS, TaxpayerLevyAccount& account) { order.emplace_back(IDGOS, &account); });
-    std::ranges::sort(order, [](const auto& a, const auto& b) {
-        if (const int byRoll = a.second->ROL.compare(b.second->ROL); byRoll != 0)
+    finish();
+    std::vector<std::size_t> order;
+    order.reserve(accounts_.size());
+    for (std::size_t at = 0; at < accounts_.size(); ++at) {
+        if (!accounts_[at].GRUPA.isEmpty())
+            order.push_back(at);
+    }
+    const std::size_t listed = order.size();
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        if (const int byRoll = accounts_[a].ROL.compare(accounts_[b].ROL); byRoll != 0)
             return byRoll < 0;
-        return std::tie(a.first, a.second->GRUPA) < std::tie(b.first, b.second->GRUPA);
+        return std::tie(owners_[a], accounts_[a].GRUPA) < std::tie(owners_[b], accounts_[b].GRUPA);
     });
+    for (std::size_t at = 0; at < accounts_.size(); ++at) {
+        if (accounts_[at].GRUPA.isEmpty())
+            order.push_back(at);
+    }
 
-    std::vector<TaxpayerLevyAccount> all;
-    all.reserve(order.size());
-    for (const auto& [IDGOS, account] : order)
-        all.push_back(std::move(*account));
-    return all;
+    // Place `at` takes the account from order[at]: each cycle of that permutation turns once.
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        TaxpayerLevyAccount first = std::move(accounts_[start]);
+        std::size_t at = start;
+        for (; order[at] != start; at = order[at]) {
+            accounts_[at] = std::move(accounts_[order[at]]);
+            placed[at] = true;
+        }
+        accounts_[at] = std::move(first);
+        placed[at] = true;
+    }
+    accounts_.erase(accounts_.begin() + std::ptrdiff_t(listed), accounts_.end());
+    return std::move(accounts_);
 }
 
 std::map<QString, AccountMovements> Ledger::sumsByLevy() &&
 {
+    finish();
     std::map<QString, AccountMovements> sums;
-    finish([&](Id, const TaxpayerLevyAccount& account) {
-        AccountMovements& sum = sums[account.GRUPA];
+    AccountMovements* sum = nullptr;
+    const QString* levy = nullptr;
+    for (const TaxpayerLevyAccount& account : accounts_) {
+        if (account.GRUPA.isEmpty())
+            continue;
+        if (!levy || *levy != account.GRUPA) {
+            sum = &sums[account.GRUPA];
+            levy = &account.GRUPA;
+        }
         for (const MovementColumn& column : movementColumns)
-            sum.*column.amount += account.*column.amount;
-    });
+            (*sum).*column.amount += account.*column.amount;
+    }
     return sums;
 }
 

@@ -53,31 +53,26 @@ std::vector<OwnedRow<Chitante>> cashAnnex(const AnnexTown& town, const std::vect
     return lines;
 }
 
-std::vector<JournalAnnexLine> journalAnnex(std::vector<Chitante> receipts, std::vector<ChitAnul> cancelled)
+std::vector<JournalAnnexLine> journalAnnex(std::vector<Chitante>& receipts, std::vector<ChitAnul>& cancelled)
 {
-    // The rows are wide, so they are put in order before they are moved.
-    std::vector<std::pair<Chitante*, bool>> listed;
+    std::vector<JournalAnnexLine> listed;
+    listed.reserve(receipts.size() + cancelled.size());
     const auto add = [&](Chitante& line, bool isCancelled) {
         if (line.TIP == compensationNote || (line.TOTAL == 0 && !isCancelled))
             return;
         // The desk stores a refund negative, but a payment without debit as it was typed.
         if (line.TIP == paymentOrder && line.IDGOS == withoutDebit && line.TOTAL > 0)
             (ReceiptParts() -= ReceiptParts::of(line)).writeTo(line);
-        listed.emplace_back(&line, isCancelled);
+        listed.push_back({&line, isCancelled});
     };
     for (Chitante& line : receipts)
         add(line, false);
     for (ChitAnul& line : cancelled)
         add(line, true);
-    sortByKey(listed, [](const auto& entry) {
-        return std::tuple(entry.first->DATAI, entry.first->NR, entry.first->IDCHIT);
+    sortByKey(listed, [](const JournalAnnexLine& line) {
+        return std::tuple(line.row->DATAI, line.row->NR, line.row->IDCHIT);
     });
-
-    std::vector<JournalAnnexLine> lines;
-    lines.reserve(listed.size());
-    for (const auto& [line, isCancelled] : listed)
-        lines.push_back({std::move(*line), isCancelled});
-    return lines;
+    return listed;
 }
 
 std::vector<BorderouAnnexLine> borderouAnnex(const AnnexTown& town, const std::vector<Datorii>& debts,

@@ -29,12 +29,14 @@ std::vector<ArrearsAnnexLine> arrearsAnnex(const AnnexTown& town, const std::vec
 /// A7: the lines of the taxpayers' cash receipts, by date and number.
 std::vector<OwnedRow<Chitante>> cashAnnex(const AnnexTown& town, const std::vector<Chitante>& receipts);
 
-struct JournalAnnexLine : Chitante {
+struct JournalAnnexLine {
+    const Chitante* row;
     bool cancelled;
 };
 
-/// A8: all the money that came in or went out, by date and number. What went out is negative.
-std::vector<JournalAnnexLine> journalAnnex(std::vector<Chitante> receipts, std::vector<ChitAnul> cancelled);
+/// A8: all the money that came in or went out, by date and number. What went out is negative, so the
+/// lines of a payment order without debit are turned round where they stand.
+std::vector<JournalAnnexLine> journalAnnex(std::vector<Chitante>& receipts, std::vector<ChitAnul>& cancelled);
 
 struct BorderouAnnexLine {
     const Gospodar* owner;

@@ -22,19 +22,32 @@ std::vector<Datorii> debtRows(Transaction& tx, const QStringList& columns, Wante
     return rows;
 }
 
+/// All but the receipts.
+AccountBooks accountBooks(Transaction& tx)
+{
+    AccountBooks books;
+    books.taxLines.reserve(tx.table<Datorii>().recordCount());
+    books.accounts = loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}, [&](const Datorii& row) {
+        books.taxLines.push_back(DebitedLine::of(row));
+    });
+    books.waived = tx.all<ScVeterani>();
+    books.levies = tx.all<CODCL>();
+    return books;
+}
+
+AnnexReceipts annexReceipts(Transaction& tx)
+{
+    const QStringList columns =
+        receiptAmounts + QStringList{"IDCHIT", "SERIA", "NR", "DATAI", "CODCLAS", "NUMEP", "CNP"};
+    return {tx.all<Chitante>(columns), tx.all<ChitAnul>()};
+}
+
 } // namespace
 
 AccountBooks loadAccountBooks(Database& db)
 {
     ReadTransaction tx(db);
-    AccountBooks books{.accounts = loadTownAccounts(tx, {"CNP", "STRADA", "ADRESA"}),
-                       .waived = tx.all<ScVeterani>(),
-                       .levies = tx.all<CODCL>()};
-    books.taxLines.reserve(tx.table<Datorii>().recordCount());
-    tx.forEach<Datorii>({"IDGOS", "GRUPA", "DINDATA", "SUMA2", "REDUC"}, [&](const Datorii& row) {
-        if (isTax(row.GRUPA))
-            books.taxLines.push_back(DebitedLine::of(row));
-    });
+    AccountBooks books = accountBooks(tx);
     books.receipts.reserve(tx.table<Chitante>().recordCount());
     tx.forEach<Chitante>(receiptAmounts,
                          [&](const Chitante& row) { books.receipts.push_back(PaidLine::of(row)); });
@@ -87,10 +100,18 @@ AnnexDebts loadAnnexDebts(Database& db)
 
 AnnexReceipts loadAnnexReceipts(Database& db)
 {
-    const QStringList columns =
-        receiptAmounts + QStringList{"IDCHIT", "SERIA", "NR", "DATAI", "CODCLAS", "NUMEP", "CNP"};
     ReadTransaction tx(db);
-    return {tx.all<Chitante>(columns), tx.all<ChitAnul>()};
+    return annexReceipts(tx);
+}
+
+TextAnnexBooks loadTextAnnexBooks(Database& db)
+{
+    ReadTransaction tx(db);
+    TextAnnexBooks both = {annexReceipts(tx), accountBooks(tx)};
+    both.books.receipts.reserve(both.receipts.lines.size());
+    for (const Chitante& row : both.receipts.lines)
+        both.books.receipts.push_back(PaidLine::of(row));
+    return both;
 }
 
 } // namespace zumiro

@@ -36,4 +36,11 @@ struct AnnexReceipts {
 };
 AnnexReceipts loadAnnexReceipts(Database& db);
 
+/// What the two text annexes read, in one transaction: the lines of the receipts serve both.
+struct TextAnnexBooks {
+    AnnexReceipts receipts;
+    AccountBooks books;
+};
+TextAnnexBooks loadTextAnnexBooks(Database& db);
+
 } // namespace zumiro
