@@ -4,8 +4,10 @@
 #include "core/store/database.h"
 #include "core/store/output_files.h"
 #include "platform/base/error.h"
+#include "platform/base/parallel.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace zumiro {
 namespace {
@@ -45,7 +47,14 @@ void PregatesteSalvare(Database& db, const QString& staging)
     }
 }
 
-/// Replaces the data folder's files in one transaction, after copying them into `keptIn`.
+/// What a restore replaces is kept under a second name where the volume allows, and copied elsewhere.
+void keep(const Transaction& tx, const QString& name, const QString& keptIn)
+{
+    if (!os::linkFile(tx.folder() + '/' + name, keptIn + '/' + name))
+        copyInto(keptIn, tx, name).sync();
+}
+
+/// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
 void replaceFiles(Database& db, const WorkFolder& extracted, const QString& keptIn)
 {
     const QStringList restored = ListeazaFisiere(extracted.path());
@@ -55,12 +64,15 @@ void replaceFiles(Database& db, const WorkFolder& extracted, const QString& kept
     WriteTransaction tx(db);
     StergeDirector(keptIn);
     os::makeFolder(keptIn);
-    for (const QString& name : ListeazaFisiere(tx.folder())) {
-        copyInto(keptIn, tx, name).sync();
+    const QStringList replaced = ListeazaFisiere(tx.folder());
+    inParallel(replaced.size(), threadsFor(replaced.size(), 4),
+               [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
+    os::syncFolder(keptIn);
+    for (const QString& name : replaced)
         tx.removeFile(name);
-    }
+    // Made anew, since a file kept by its second name must not take the content restored.
     for (const QString& name : restored)
-        tx.copyFile(extracted.filePath(name), name);
+        tx.replaceFile(extracted.filePath(name), name);
     tx.commit();
 }
 
@@ -90,7 +102,9 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     // then refuse to go, the files just replaced stay under the other name.
     const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
     const QString keptIn = DataBAK + ".nou";
+    auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
     replaceFiles(session.db, *extracted, keptIn);
+    forgetKept.dismiss();
     if (StergeDirector(DataBAK))
         QDir().rename(keptIn, DataBAK);
     return true;
