@@ -85,6 +85,18 @@ private:
     std::int64_t end_ = tripleSize;
 };
 
+/// Gives the file at `source` the path, and makes that durable; false when it must be copied instead.
+bool moveIn(const QString& source, const QString& path)
+{
+    try {
+        os::renameFile(source, path);
+    } catch (const Error&) {
+        return false; // on another volume, or held
+    }
+    os::File(path, Mode::Write).sync();
+    return true;
+}
+
 /// For the steps taken after a failure, whose own failure must not hide the first.
 void attempt(const std::function<void()>& step)
 {
@@ -148,6 +160,8 @@ void Journal::apply(const std::vector<FileChange>& changes)
         if (change.remove || change.fresh)
             os::removeFile(path);
         if (change.remove)
+            return;
+        if (change.fresh && moveIn(change.source, path))
             return;
         os::File file(path, Mode::Create);
         if (!change.source.isEmpty())

@@ -113,7 +113,8 @@ struct Candidate {
 /// the chain passes by were bytes inside another entry's stream, and are thrown away.
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, Progress& progress) : path_(path), progress_(progress)
+    ArchiveReader(const QString& path, Progress& progress, bool durable)
+        : path_(path), progress_(progress), durable_(durable)
     {
         const os::File archive(path, Mode::Read);
         bytes_ = archive.read(0, archive.size());
@@ -221,6 +222,9 @@ private:
         try {
             os::File target(partPath(index), Mode::Replace);
             candidate.sound = inflateInto(target, candidate, stop);
+            // Each thread waits for its own file, while the others inflate.
+            if (candidate.sound && durable_)
+                target.sync();
         } catch (const std::exception&) {
             candidate.failure = std::current_exception();
         }
@@ -297,6 +301,7 @@ private:
 
     const QString path_;
     Progress& progress_;
+    const bool durable_;
     QByteArray bytes_;
     std::vector<Candidate> candidates_;
     QString parts_;
@@ -339,10 +344,10 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText)
+                 const QString& progressText, bool durable)
 {
     progress.start(progressText, QFileInfo(archivePath).size());
-    ArchiveReader(archivePath, progress).extractInto(folder);
+    ArchiveReader(archivePath, progress, durable).extractInto(folder);
 }
 
 QString bareFileName(const QString& name)

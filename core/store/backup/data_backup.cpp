@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace zumiro {
 namespace {
@@ -55,9 +56,9 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 }
 
 /// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
-void replaceFiles(Database& db, const WorkFolder& extracted, const QString& keptIn)
+void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
 {
-    const QStringList restored = ListeazaFisiere(extracted.path());
+    const QStringList restored = ListeazaFisiere(extracted);
     if (restored.isEmpty())
         throw Error("Arhiva nu contine niciun fisier!");
 
@@ -72,7 +73,7 @@ void replaceFiles(Database& db, const WorkFolder& extracted, const QString& kept
         tx.removeFile(name);
     // Made anew, since a file kept by its second name must not take the content restored.
     for (const QString& name : restored)
-        tx.replaceFile(extracted.filePath(name), name);
+        tx.replaceFile(extracted + '/' + name, name);
     tx.commit();
 }
 
@@ -93,17 +94,19 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress)
 {
-    const auto extracted = tryWorkFolder(session.folders, "GMT");
-    if (!extracted)
+    // Beside the tables, though where no archive and no other computer looks, so that the restored
+    // files can be moved in, and written to the disk while the next one is inflated.
+    const QTemporaryDir extracted(session.db.folder() + '/' + Database::controlFolder + "/GMT-XXXXXX");
+    if (!extracted.isValid())
         return false;
-    DesfaArhiva(archivePath, extracted->path(), progress);
+    DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true);
 
     // What the last restore replaced is given up only when this one has succeeded. Should the folder
     // then refuse to go, the files just replaced stay under the other name.
     const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
     const QString keptIn = DataBAK + ".nou";
     auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
-    replaceFiles(session.db, *extracted, keptIn);
+    replaceFiles(session.db, extracted.path(), keptIn);
     forgetKept.dismiss();
     if (StergeDirector(DataBAK))
         QDir().rename(keptIn, DataBAK);

@@ -143,8 +143,10 @@ TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
         os::setFileHook({});
         ASSERT_EQ(data(), done ? saved : later) << failures;
         ASSERT_EQ(test::filesOf(DataBAK), (done ? later : Files{{"A.dbf", "from the restore before"}}));
+        ASSERT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList());
     }
-    EXPECT_GT(failures, 40);
+    EXPECT_GT(failures, 30);
 }
 
 TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)
