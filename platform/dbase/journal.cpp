@@ -161,7 +161,8 @@ void Journal::apply(const std::vector<FileChange>& changes)
             os::removeFile(path);
         if (change.remove)
             return;
-        if (change.fresh && moveIn(change.source, path))
+        // A table changed after it was copied in takes its changes on a copy of the source.
+        if (change.fresh && change.patches.empty() && !change.size && moveIn(change.source, path))
             return;
         os::File file(path, Mode::Create);
         if (!change.source.isEmpty())
