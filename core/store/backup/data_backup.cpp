@@ -96,6 +96,7 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
 {
     // Beside the tables, though where no archive and no other computer looks, so that the restored
     // files can be moved in, and written to the disk while the next one is inflated.
+    QDir(session.db.folder()).mkdir(Database::controlFolder);
     const QTemporaryDir extracted(session.db.folder() + '/' + Database::controlFolder + "/GMT-XXXXXX");
     if (!extracted.isValid())
         return false;
