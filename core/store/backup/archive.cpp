@@ -108,7 +108,7 @@ struct Candidate {
 };
 
 /// Entries do not say where they end, and only inflating tells. So every place where an entry may
-/// begin is inflated at once on its own thread, into a file of its own, and afterwards the chain of
+/// begin is inflated, on several threads at once, each into a file of its own, while the chain of
 /// entries from the first is followed: each one has to begin where the one before ended. Those that
 /// the chain passes by were bytes inside another entry's stream, and are thrown away.
 class ArchiveReader {
