@@ -40,7 +40,7 @@ void setFileHook(FileHook hook)
 void runFileHook(FileOperation operation, const QString& path)
 {
     // Files are written on several threads at once, and a hook counts what it sees.
-    static std::mutex oneAtATime;
+    static std::recursive_mutex oneAtATime; // a hook may work on files itself
     if (fileHook()) {
         const std::scoped_lock lock(oneAtATime);
         fileHook()(operation, path);
