@@ -97,7 +97,11 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     // Beside the tables, though where no archive and no other computer looks, so that the restored
     // files can be moved in, and written to the disk while the next one is inflated.
     QDir(session.db.folder()).mkdir(Database::controlFolder);
-    const QTemporaryDir extracted(session.db.folder() + '/' + Database::controlFolder + "/GMT-XXXXXX");
+    const QDir control(session.db.folder() + '/' + Database::controlFolder);
+    // What a restore cut short by a crash left there.
+    for (const QString& left : control.entryList({"GMT-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        StergeDirector(control.filePath(left));
+    const QTemporaryDir extracted(control.filePath("GMT-XXXXXX"));
     if (!extracted.isValid())
         return false;
     DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true);
