@@ -19,6 +19,9 @@ struct FileChange {
     bool remove = false;
     /// The path of a file whose content replaces this one's.
     QString source;
+    /// With a source: the file is deleted and the source takes its place, moved when it is on the same
+    /// volume, so that another name of the old file keeps the old content.
+    bool fresh = false;
     std::vector<Patch> patches;
     std::optional<std::int64_t> size;
 };

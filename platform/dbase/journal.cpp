@@ -1,6 +1,7 @@
 #include "platform/dbase/journal.h"
 
 #include "platform/base/error.h"
+#include "platform/base/parallel.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -84,6 +85,18 @@ private:
     std::int64_t end_ = tripleSize;
 };
 
+/// Gives the file at `source` the path, and makes that durable; false when it must be copied instead.
+bool moveIn(const QString& source, const QString& path)
+{
+    try {
+        os::renameFile(source, path);
+    } catch (const Error&) {
+        return false; // on another volume, or held
+    }
+    os::File(path, Mode::Write).sync();
+    return true;
+}
+
 /// For the steps taken after a failure, whose own failure must not hide the first.
 void attempt(const std::function<void()>& step)
 {
@@ -138,14 +151,19 @@ void Journal::saveOldBytes(const std::vector<FileChange>& changes)
 
 void Journal::apply(const std::vector<FileChange>& changes)
 {
-    bool namesChanged = false;
-    for (const FileChange& change : changes) {
+    std::atomic<bool> namesChanged = false;
+    const auto change = [&](std::size_t index) {
+        const FileChange& change = changes[index];
         const QString path = folder_ + '/' + change.name;
-        namesChanged = namesChanged || change.remove || !os::exists(path);
-        if (change.remove) {
+        if (change.remove || change.fresh || !os::exists(path))
+            namesChanged = true;
+        if (change.remove || change.fresh)
             os::removeFile(path);
-            continue;
-        }
+        if (change.remove)
+            return;
+        // A table changed after it was copied in takes its changes on a copy of the source.
+        if (change.fresh && change.patches.empty() && !change.size && moveIn(change.source, path))
+            return;
         os::File file(path, Mode::Create);
         if (!change.source.isEmpty())
             file.resize(os::copyBytes(os::File(change.source, Mode::Read), file));
@@ -154,7 +172,11 @@ void Journal::apply(const std::vector<FileChange>& changes)
         if (change.size)
             file.resize(*change.size);
         file.sync();
-    }
+    };
+    // Files copied in whole are worth threads, which write one while the disk takes another.
+    const bool copies =
+        std::ranges::count_if(changes, [](const auto& each) { return !each.source.isEmpty(); }) > 1;
+    inParallel(changes.size(), copies ? threadsFor(changes.size(), 4) : 1, change);
     if (namesChanged)
         os::syncFolder(folder_);
 }

@@ -239,6 +239,12 @@ void WriteTransaction::copyFile(const QString& sourcePath, const QString& name)
     reopen(name).change = {.name = name, .source = sourcePath};
 }
 
+void WriteTransaction::replaceFile(const QString& sourcePath, const QString& name)
+{
+    copyFile(sourcePath, name);
+    open(name).change->fresh = true;
+}
+
 void WriteTransaction::removeFile(const QString& name)
 {
     OpenFile& file = reopen(name);

@@ -230,6 +230,9 @@ public:
     /// The file takes the content of `sourcePath`, which must stay until the commit. A table copied
     /// in can be read and changed at once.
     void copyFile(const QString& sourcePath, const QString& name);
+    /// Likewise, but the file is deleted and the source is moved in, when it is on the same volume, or
+    /// copied; another name of the old file keeps the old content.
+    void replaceFile(const QString& sourcePath, const QString& name);
     void removeFile(const QString& name);
 
 private:

@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <mutex>
+
 namespace zumiro::os {
 namespace {
 
@@ -37,8 +39,12 @@ void setFileHook(FileHook hook)
 
 void runFileHook(FileOperation operation, const QString& path)
 {
-    if (fileHook())
+    // Files are written on several threads at once, and a hook counts what it sees.
+    static std::recursive_mutex oneAtATime; // a hook may work on files itself
+    if (fileHook()) {
+        const std::scoped_lock lock(oneAtATime);
         fileHook()(operation, path);
+    }
 }
 
 void failFile(FileOperation operation, const QString& path, const QString& reason)

@@ -64,12 +64,15 @@ void writeFile(const QString& path, const QByteArray& content);
 void removeFile(const QString& path);
 /// Replaces `to`, if it exists, in one step. Both are on the same volume.
 void renameFile(const QString& from, const QString& to);
+/// Gives the file a second name, `to`, which must be free. False when the volume cannot do that, or
+/// when `to` is on another.
+bool linkFile(const QString& from, const QString& to);
 /// Makes the folder with any missing parents.
 void makeFolder(const QString& path);
 /// Makes the creation and removal of the folder's files as durable as their content.
 void syncFolder(const QString& path);
 
-enum class FileOperation { Open, Read, Write, Resize, Sync, Remove, Rename };
+enum class FileOperation { Open, Read, Write, Resize, Sync, Remove, Rename, Link };
 
 /// Runs before every operation above. Tests throw from it, or die in it; an empty one removes it.
 using FileHook = std::function<void(FileOperation, const QString& path)>;

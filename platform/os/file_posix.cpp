@@ -141,6 +141,13 @@ void renameFile(const QString& from, const QString& to)
     checked(FileOperation::Rename, to, [&] { return ::rename(source.constData(), target.constData()); });
 }
 
+bool linkFile(const QString& from, const QString& to)
+{
+    runFileHook(FileOperation::Link, to);
+    const QByteArray source = QFile::encodeName(actualPath(from));
+    return ::link(source.constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 void syncFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

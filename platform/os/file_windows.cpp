@@ -156,6 +156,12 @@ void renameFile(const QString& from, const QString& to)
     });
 }
 
+bool linkFile(const QString& from, const QString& to)
+{
+    runFileHook(FileOperation::Link, to);
+    return CreateHardLinkW(nativePath(to).c_str(), nativePath(from).c_str(), nullptr);
+}
+
 void syncFolder(const QString& path)
 {
     // NTFS logs changes of names in order, and flushing any file flushes that log.

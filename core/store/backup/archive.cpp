@@ -2,6 +2,7 @@
 
 #include "platform/base/code_page.h"
 #include "platform/base/error.h"
+#include "platform/base/parallel.h"
 #include "platform/os/file.h"
 
 #include <QDirIterator>
@@ -10,6 +11,8 @@
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <condition_variable>
 
 namespace zumiro {
 namespace {
@@ -89,81 +92,222 @@ private:
     QByteArray output_{bufferSize, Qt::Uninitialized};
 };
 
+/// Where an archive's entry may begin: fields that a reader would accept, followed by a zlib header.
+/// Inflating it decides whether it is one.
+struct Candidate {
+    std::int64_t at = 0;
+    QString name;
+    qint32 size = 0;
+    std::int64_t streamAt = 0;
+
+    // Set by the thread that inflates it, before `done`.
+    std::int64_t end = -1; ///< where its stream ended, once inflated whole
+    bool sound = false;
+    std::exception_ptr failure; ///< of the files, not of the data
+    bool done = false;
+};
+
+/// Entries do not say where they end, and only inflating tells. So every place where an entry may
+/// begin is inflated, on several threads at once, each into a file of its own, while the chain of
+/// entries from the first is followed: each one has to begin where the one before ended. Those that
+/// the chain passes by were bytes inside another entry's stream, and are thrown away.
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, Progress& progress) : archive_(path, Mode::Read), progress_(progress)
+    ArchiveReader(const QString& path, Progress& progress, bool durable)
+        : path_(path), progress_(progress), durable_(durable)
     {
-        if (inflateInit(&stream_) != Z_OK)
-            throw std::bad_alloc();
+        const os::File archive(path, Mode::Read);
+        bytes_ = archive.read(0, archive.size());
     }
     ArchiveReader(const ArchiveReader&) = delete;
-    ~ArchiveReader() { inflateEnd(&stream_); }
 
     void extractInto(const QString& folder)
     {
-        const qint32 count = takeNumber();
-        for (qint32 entry = 0; entry < count; ++entry) {
-            const qint32 nameLength = takeNumber();
-            require(nameLength > 0 && nameLength <= longestName);
-            const QString name = bareFileName(CodePage::windows1250().decode(take(nameLength)));
-            const qint32 size = takeNumber();
-            require(!name.isEmpty() && size >= 0);
-            os::File target(folder + '/' + name, Mode::Replace);
-            inflateInto(target, size);
+        const qint32 count = number(take(0, sizeof(qint32)));
+        if (count <= 0)
+            return;
+        findCandidates();
+        parts_ = partsFolder(folder);
+        const auto removeParts = qScopeGuard([&] { QDir(parts_).removeRecursively(); });
+
+        std::vector<std::size_t> chain;
+        std::exception_ptr failure;
+        {
+            std::atomic<std::size_t> next = 0;
+            std::vector<std::jthread> threads;
+            for (unsigned thread = 0; thread < threadsFor(candidates_.size(), 8); ++thread) {
+                threads.emplace_back([&](const std::stop_token& stop) {
+                    for (std::size_t index; !stop.stop_requested() && (index = next++) < candidates_.size();)
+                        inflateCandidate(index, stop);
+                });
+            }
+            failure = followChain(count, chain);
         }
-        // Bytes left over are files that the count denies.
-        require(count <= 0 || position_ == archive_.size());
+        // After a failure, what was extracted stays, though the failure to keep it must not hide why.
+        for (const std::size_t index : chain) {
+            try {
+                os::renameFile(partPath(index), folder + '/' + candidates_[index].name);
+            } catch (const Error&) {
+                if (!failure)
+                    throw;
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
 private:
-    void require(bool sound) const
+    [[noreturn]] void damaged() const
     {
-        if (!sound)
-            throw Error(
-                QString("Arhiva %1 este deteriorata!").arg(QDir::toNativeSeparators(archive_.path())));
+        throw Error(QString("Arhiva %1 este deteriorata!").arg(QDir::toNativeSeparators(path_)));
     }
 
-    QByteArray take(qint32 count)
+    std::string_view take(std::int64_t at, std::int64_t count) const
     {
-        const QByteArray bytes = archive_.read(position_, count);
-        require(bytes.size() == count);
-        position_ += count;
-        return bytes;
+        if (at + count > bytes_.size())
+            damaged();
+        return {bytes_.constData() + at, std::size_t(count)};
     }
 
-    qint32 takeNumber() { return qFromLittleEndian<qint32>(take(sizeof(qint32)).constData()); }
+    static qint32 number(std::string_view bytes) { return qFromLittleEndian<qint32>(bytes.data()); }
 
-    /// Only inflating tells where a stream ends; zlib checks its Adler-32 there.
-    void inflateInto(os::File& target, std::int64_t size)
+    void findCandidates()
     {
-        inflateReset(&stream_);
-        stream_.avail_in = 0;
+        const auto* const byte = reinterpret_cast<const unsigned char*>(bytes_.constData());
+        for (std::int64_t at = sizeof(qint32); at + 10 <= bytes_.size(); ++at) {
+            // A name's length fits in 11 bits, so its two high bytes are 0.
+            if (byte[at + 3] != 0 || byte[at + 2] != 0 || byte[at + 1] > (longestName >> 8))
+                continue;
+            const qint32 nameLength = number(take(at, 4));
+            const std::int64_t streamAt = at + 8 + nameLength;
+            if (nameLength <= 0 || nameLength > longestName || streamAt + 2 > bytes_.size())
+                continue;
+            const qint32 size = number(take(streamAt - 4, 4));
+            // Deflate, a window zlib can take, no preset dictionary, and the header's own check.
+            const unsigned method = byte[streamAt], flags = byte[streamAt + 1];
+            if (size < 0 || (method & 0x0f) != 8 || (method >> 4) > 7 || (flags & 0x20) != 0 ||
+                (method * 256 + flags) % 31 != 0)
+                continue;
+            QString name = bareFileName(CodePage::windows1250().decode(take(at + 4, nameLength)));
+            if (!name.isEmpty()) {
+                auto& candidate = candidates_.emplace_back();
+                candidate.at = at;
+                candidate.name = std::move(name);
+                candidate.size = size;
+                candidate.streamAt = streamAt;
+            }
+        }
+    }
+
+    /// A folder of the target that no entry can replace.
+    QString partsFolder(const QString& folder) const
+    {
+        for (int number = 0;; ++number) {
+            const QString name = QString("parts%1").arg(number);
+            const bool named = std::ranges::any_of(candidates_, [&](const Candidate& candidate) {
+                return candidate.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (!named && !os::exists(folder + '/' + name)) {
+                os::makeFolder(folder + '/' + name);
+                return folder + '/' + name;
+            }
+        }
+    }
+
+    QString partPath(std::size_t index) const { return parts_ + '/' + QString::number(index); }
+
+    void inflateCandidate(std::size_t index, const std::stop_token& stop)
+    {
+        Candidate& candidate = candidates_[index];
+        try {
+            os::File target(partPath(index), Mode::Replace);
+            candidate.sound = inflateInto(target, candidate, stop);
+            // Each thread waits for its own file, while the others inflate.
+            if (candidate.sound && durable_)
+                target.sync();
+        } catch (const std::exception&) {
+            candidate.failure = std::current_exception();
+        }
+        const std::scoped_lock lock(guard_);
+        candidate.done = true;
+        finished_.notify_all();
+    }
+
+    /// Zlib checks the stream's Adler-32 at its end.
+    bool inflateInto(os::File& target, Candidate& candidate, const std::stop_token& stop)
+    {
+        z_stream stream{};
+        if (inflateInit(&stream) != Z_OK)
+            throw std::bad_alloc();
+        const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+        QByteArray output(bufferSize, Qt::Uninitialized);
+        std::int64_t position = candidate.streamAt;
         std::int64_t written = 0;
         for (int status = Z_OK; status != Z_STREAM_END;) {
-            if (stream_.avail_in == 0) {
-                stream_.next_in = bytesOf(input_);
-                stream_.avail_in = uInt(archive_.read(position_, std::span(input_.data(), input_.size())));
-            }
-            const uInt offered = stream_.avail_in;
-            stream_.next_out = bytesOf(output_);
-            stream_.avail_out = bufferSize;
-            status = inflate(&stream_, Z_NO_FLUSH);
-            const qsizetype produced = bufferSize - stream_.avail_out;
-            require((status == Z_OK || status == Z_STREAM_END) && written + produced <= size);
-            target.write(written, {output_.constData(), std::size_t(produced)});
+            if (stop.stop_requested())
+                return false;
+            const auto offered = uInt(std::min<std::int64_t>(bytes_.size() - position, bufferSize));
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes_.constData() + position));
+            stream.avail_in = offered;
+            stream.next_out = bytesOf(output);
+            stream.avail_out = bufferSize;
+            status = inflate(&stream, Z_NO_FLUSH);
+            const qsizetype produced = bufferSize - stream.avail_out;
+            position += offered - stream.avail_in;
+            consumed_ += offered - stream.avail_in;
+            if ((status != Z_OK && status != Z_STREAM_END) || written + produced > candidate.size)
+                return false;
+            target.write(written, {output.constData(), std::size_t(produced)});
             written += produced;
-            position_ += offered - stream_.avail_in;
-            progress_.step(offered - stream_.avail_in);
         }
-        require(written == size);
+        candidate.end = position;
+        return written == candidate.size;
     }
 
-    const os::File archive_;
+    /// The entries, in their order, that begin where the one before ended; the failure that ended
+    /// them, if they are fewer than counted or bytes follow them.
+    std::exception_ptr followChain(qint32 count, std::vector<std::size_t>& chain)
+    {
+        std::int64_t position = sizeof(qint32);
+        std::int64_t reported = 0;
+        try {
+            for (qint32 entry = 0; entry < count; ++entry) {
+                const auto found = std::ranges::lower_bound(candidates_, position, {}, &Candidate::at);
+                if (found == candidates_.end() || found->at != position)
+                    damaged();
+                chain.push_back(std::size_t(found - candidates_.begin()));
+                for (bool done = false; !done;) {
+                    std::unique_lock lock(guard_);
+                    done =
+                        finished_.wait_for(lock, std::chrono::milliseconds(50), [&] { return found->done; });
+                    lock.unlock();
+                    const std::int64_t consumed = std::min<std::int64_t>(consumed_, bytes_.size());
+                    progress_.step(consumed - std::exchange(reported, consumed));
+                }
+                if (found->failure)
+                    std::rethrow_exception(found->failure);
+                if (!found->sound)
+                    damaged();
+                position = found->end;
+            }
+            // Bytes left over are files that the count denies.
+            if (position != bytes_.size())
+                damaged();
+        } catch (const std::exception&) {
+            return std::current_exception();
+        }
+        return {};
+    }
+
+    const QString path_;
     Progress& progress_;
-    std::int64_t position_ = 0;
-    z_stream stream_{};
-    QByteArray input_{bufferSize, Qt::Uninitialized};
-    QByteArray output_{bufferSize, Qt::Uninitialized};
+    const bool durable_;
+    QByteArray bytes_;
+    std::vector<Candidate> candidates_;
+    QString parts_;
+    std::atomic<std::int64_t> consumed_ = 0;
+    std::mutex guard_;
+    std::condition_variable finished_;
 };
 
 } // namespace
@@ -200,10 +344,10 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText)
+                 const QString& progressText, bool durable)
 {
     progress.start(progressText, QFileInfo(archivePath).size());
-    ArchiveReader(archivePath, progress).extractInto(folder);
+    ArchiveReader(archivePath, progress, durable).extractInto(folder);
 }
 
 QString bareFileName(const QString& name)

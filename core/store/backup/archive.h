@@ -18,9 +18,10 @@ QStringList ListeazaFisiere(const QString& folder);
 void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& progress);
 
 /// Writes every file of the archive into the folder, which must exist, and nothing outside it.
-/// Throws Error unless the whole archive is sound; what was written until then stays.
+/// Throws Error unless the whole archive is sound; what was written until then stays. When `durable`,
+/// the files are on the disk before it returns.
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText = "Desfac baza de date...");
+                 const QString& progressText = "Desfac baza de date...", bool durable = false);
 
 /// What is left of a file name that came from outside once any drive and folders are dropped.
 /// Empty when that cannot name an ordinary file.

@@ -4,8 +4,11 @@
 #include "core/store/database.h"
 #include "core/store/output_files.h"
 #include "platform/base/error.h"
+#include "platform/base/parallel.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace zumiro {
 namespace {
@@ -45,22 +48,32 @@ void PregatesteSalvare(Database& db, const QString& staging)
     }
 }
 
-/// Replaces the data folder's files in one transaction, after copying them into `keptIn`.
-void replaceFiles(Database& db, const WorkFolder& extracted, const QString& keptIn)
+/// What a restore replaces is kept under a second name where the volume allows, and copied elsewhere.
+void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 {
-    const QStringList restored = ListeazaFisiere(extracted.path());
+    if (!os::linkFile(tx.folder() + '/' + name, keptIn + '/' + name))
+        copyInto(keptIn, tx, name).sync();
+}
+
+/// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
+void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
+{
+    const QStringList restored = ListeazaFisiere(extracted);
     if (restored.isEmpty())
         throw Error("Arhiva nu contine niciun fisier!");
 
     WriteTransaction tx(db);
     StergeDirector(keptIn);
     os::makeFolder(keptIn);
-    for (const QString& name : ListeazaFisiere(tx.folder())) {
-        copyInto(keptIn, tx, name).sync();
+    const QStringList replaced = ListeazaFisiere(tx.folder());
+    inParallel(replaced.size(), threadsFor(replaced.size(), 4),
+               [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
+    os::syncFolder(keptIn);
+    for (const QString& name : replaced)
         tx.removeFile(name);
-    }
+    // Made anew, since a file kept by its second name must not take the content restored.
     for (const QString& name : restored)
-        tx.copyFile(extracted.filePath(name), name);
+        tx.replaceFile(extracted + '/' + name, name);
     tx.commit();
 }
 
@@ -81,16 +94,25 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress)
 {
-    const auto extracted = tryWorkFolder(session.folders, "GMT");
-    if (!extracted)
+    // Beside the tables, though where no archive and no other computer looks, so that the restored
+    // files can be moved in, and written to the disk while the next one is inflated.
+    QDir(session.db.folder()).mkdir(Database::controlFolder);
+    const QDir control(session.db.folder() + '/' + Database::controlFolder);
+    // What a restore cut short by a crash left there.
+    for (const QString& left : control.entryList({"GMT-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        StergeDirector(control.filePath(left));
+    const QTemporaryDir extracted(control.filePath("GMT-XXXXXX"));
+    if (!extracted.isValid())
         return false;
-    DesfaArhiva(archivePath, extracted->path(), progress);
+    DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true);
 
     // What the last restore replaced is given up only when this one has succeeded. Should the folder
     // then refuse to go, the files just replaced stay under the other name.
     const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
     const QString keptIn = DataBAK + ".nou";
-    replaceFiles(session.db, *extracted, keptIn);
+    auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
+    replaceFiles(session.db, extracted.path(), keptIn);
+    forgetKept.dismiss();
     if (StergeDirector(DataBAK))
         QDir().rename(keptIn, DataBAK);
     return true;

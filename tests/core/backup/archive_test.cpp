@@ -81,6 +81,22 @@ TEST_F(Unpacking, TheNextEntryIsFoundWhereverAStreamEnds)
     }
 }
 
+TEST_F(Unpacking, EntriesInsideAnEntryStayThere)
+{
+    // Noise is stored as it is, so the inner archive's entries show in the outer one's bytes.
+    QByteArray noise(32 * 1024, 0);
+    QRandomGenerator(2).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray inner =
+        number(2) + entry("inner.dbf", noise.first(9000)) + entry("parts0", noise.mid(9000, 99));
+    const QByteArray kept = noise.mid(10000, 1000) + inner + noise.mid(20000);
+    ASSERT_TRUE(qCompress(kept).contains(inner));
+
+    EXPECT_EQ(fromArchive(number(3) + entry("kept.zmr", kept) + entry("parts0", "a name like any") +
+                          entry("kept.zmr", "the later one")),
+              (Files{{"kept.zmr", "the later one"}, {"parts0", "a name like any"}}));
+    EXPECT_EQ(fromArchive(number(1) + entry("kept.zmr", kept)), (Files{{"kept.zmr", kept}}));
+}
+
 TEST_F(Unpacking, NamesInAnArchiveLoseTheirFolders)
 {
     EXPECT_EQ(fromArchive(number(3) + entry("..\\..\\x.dbf", "1") + entry("../y", "2") + entry("C:z", "3")),

@@ -73,12 +73,16 @@ TEST_F(DataBackup, ARestoreBringsBackEveryFileButTheIndex)
     const Files replaced = data();
     os::makeFolder(DataBAK);
     os::writeFile(DataBAK + "/stale.dbf", "from the restore before");
+    os::makeFolder(folders.CaleDate + "/Control/GMT-cut");
+    os::writeFile(folders.CaleDate + "/Control/GMT-cut/A.dbf", "from a restore cut short");
     ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
 
     EXPECT_TRUE(data() == expected);
     EXPECT_TRUE(test::filesOf(DataBAK) == replaced);
     EXPECT_EQ(ReadTransaction(office.db).where<Datorii>("IDGOS", 1).size(), 1u);
     EXPECT_TRUE(QDir(folders.CaleTemp).isEmpty());
+    EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST_F(DataBackup, IsOneStateWhileAnotherComputerPosts)
@@ -143,8 +147,10 @@ TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
         os::setFileHook({});
         ASSERT_EQ(data(), done ? saved : later) << failures;
         ASSERT_EQ(test::filesOf(DataBAK), (done ? later : Files{{"A.dbf", "from the restore before"}}));
+        ASSERT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList());
     }
-    EXPECT_GT(failures, 40);
+    EXPECT_GT(failures, 30);
 }
 
 TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)

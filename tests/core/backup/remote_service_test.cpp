@@ -97,8 +97,8 @@ TEST(RemoteAccount, TakesOnlyPlainAddresses)
 {
     for (const char* good : {"abc@de.ro", "a.b-c_1@x.com"})
         EXPECT_TRUE(EmailValid(good)) << good;
-    for (const char* bad :
-         {"ab@de.ro", "abc@d.ro", "abc@de.info", "abc@de.co.uk", "abc@dero1", "a+c@de.ro", "abş@de.ro"})
+    for (const char* bad : {"ab@de.ro", "abc@d.ro", "abc@de.info", "abc@de.co.uk", "abc@de.r.o", "abc@dero1",
+                            "a+c@de.ro", "abş@de.ro"})
         EXPECT_FALSE(EmailValid(bad)) << bad;
 }
 
