@@ -76,12 +76,11 @@ TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumn
 
     std::vector<Datorii> fees;
     fees.reserve(tx.table<Datorii>().recordCount());
-    tx.forEach<Datorii>({"IDDAT", "IDGOS", "DINDATA", "GRUPA", "DENUM", "DOCJUS", "NR", "SUMA", "REST",
-                         "REDUC", "TIP", "SUMA2", "RESTINI"},
-                        [&](const Datorii& row) {
-                            if (!isTax(row.GRUPA))
-                                fees.push_back(row);
-                        });
+    tx.forEachWhere<Datorii>(
+        {"GRUPA"}, [](const Datorii& row) { return !isTax(row.GRUPA); },
+        {"IDDAT", "IDGOS", "DINDATA", "DENUM", "DOCJUS", "NR", "SUMA", "REST", "REDUC", "TIP", "SUMA2",
+         "RESTINI"},
+        [&](const Datorii& row) { fees.push_back(row); });
     town.fees = ByTaxpayer(std::move(fees));
     town.debits = ByTaxpayer(tx.all<Debit>({"IDDEB", "IDGOS", "GRUPA", "DOCJUS", "NR", "CATEG", "DENUM",
                                             "DINDATA", "PENDATA", "SUMAINI", "SUMAC"}));

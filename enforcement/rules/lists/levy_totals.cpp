@@ -185,16 +185,21 @@ std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelec
 {
     auto taxpayers = admittedTaxpayers(town.taxpayers, {.type = selection.type});
     std::erase_if(taxpayers, [](const Gospodar* taxpayer) { return !hasRoll(*taxpayer); });
-    sortByKey(taxpayers, analyticIdentity);
+    std::vector<decltype(analyticIdentity(nullptr))> identities;
+    identities.reserve(taxpayers.size());
+    for (const Gospodar* taxpayer : taxpayers)
+        identities.push_back(analyticIdentity(taxpayer));
+    sortByKeys(taxpayers, identities);
 
     const auto amounts = analyticAmounts(town);
     std::vector<AnalyticLine> lines;
     lines.reserve(town.balances.size() + town.debts.size());
     std::vector<AnalyticLine> pending;
-    for (const Gospodar* taxpayer : taxpayers) {
-        if (!pending.empty() && analyticIdentity(pending.front().owner) != analyticIdentity(taxpayer))
+    for (std::size_t i = 0; i < taxpayers.size(); ++i) {
+        // Those who look the same are one, and sorting has put them together.
+        if (!pending.empty() && identities[i] != identities[i - 1])
             appendByLevy(lines, pending);
-        for (const AnalyticLine& amount : amounts[taxpayer - town.taxpayers.data()]) {
+        for (const AnalyticLine& amount : amounts[taxpayers[i] - town.taxpayers.data()]) {
             if (selection.Grupa.isEmpty() || amount.GRUPA == selection.Grupa)
                 pending.push_back(amount);
         }
