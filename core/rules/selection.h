@@ -65,6 +65,9 @@ namespace keyOrder {
 // Three ways at once: `<` on a tuple of texts compares each equal text twice.
 inline int compare(const QString& a, const QString& b)
 {
+    // Equal texts read from one column often share their characters, as localities and person types do.
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return 0;
     return QString::compare(a, b);
 }
 template <class T>
