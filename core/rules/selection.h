@@ -70,6 +70,12 @@ inline int compare(const QString& a, const QString& b)
         return 0;
     return QString::compare(a, b);
 }
+inline int compare(QStringView a, QStringView b)
+{
+    if (a.data() == b.data() && a.size() == b.size())
+        return 0;
+    return a.compare(b);
+}
 template <class T>
 int compare(const T& a, const T& b);
 template <class A, class B>
@@ -99,6 +105,15 @@ int compare(const std::tuple<T...>& a, const std::tuple<T...>& b)
     (std::index_sequence_for<T...>());
     return result;
 }
+
+/// For a std::map: the order of `<`, found faster.
+struct Less {
+    template <class Key>
+    bool operator()(const Key& a, const Key& b) const
+    {
+        return compare(a, b) < 0;
+    }
+};
 
 /// The positions of the keys in their order; equal keys keep theirs.
 template <class Key>

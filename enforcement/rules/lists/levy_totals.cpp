@@ -21,7 +21,7 @@ public:
     std::vector<Line> sorted() { return valuesOf(std::move(lines_)); }
 
 private:
-    std::map<std::pair<QString, QString>, Line> lines_;
+    std::map<std::pair<QString, QString>, Line, keyOrder::Less> lines_;
 };
 
 struct OpeningSums {
@@ -114,7 +114,7 @@ void appendByLevy(std::vector<AnalyticLine>& lines, std::vector<AnalyticLine>& a
 
 std::vector<OpeningTotal> openingTotals(const ListSources& town)
 {
-    std::map<std::tuple<bool, QString, QString>, OpeningTotal> totals;
+    std::map<std::tuple<bool, QString, QString>, OpeningTotal, keyOrder::Less> totals;
     for (const OpeningSums& sum : openingSums(town)) {
         const bool natural = sum.TIP == u"FIZICA";
         const QString account = summedLevyAccount(town.levies, sum.GRUPA, natural);
