@@ -77,14 +77,21 @@ TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumn
 
     std::vector<Datorii> fees;
     fees.reserve(tx.table<Datorii>().recordCount());
-    tx.forEach<Datorii>({"IDDAT", "IDGOS", "DINDATA", "GRUPA", "DENUM", "DOCJUS", "NR", "SUMA", "REST",
-                         "REDUC", "TIP", "SUMA2", "RESTINI"},
-                        [&](const Datorii& row) {
-                            if (!isTax(row.GRUPA))
-                                fees.push_back(row);
-                            else if (taxRow)
-                                taxRow(row);
-                        });
+    const QStringList feeColumns = {"IDDAT", "IDGOS", "DINDATA", "DENUM", "DOCJUS", "NR", "SUMA", "REST",
+                                    "REDUC", "TIP", "SUMA2", "RESTINI"};
+    if (taxRow) {
+        // Whoever also wants the tax rows reads every row whole, once.
+        tx.forEach<Datorii>(QStringList{"GRUPA"} + feeColumns, [&](const Datorii& row) {
+            if (!isTax(row.GRUPA))
+                fees.push_back(row);
+            else
+                taxRow(row);
+        });
+    } else {
+        tx.forEachWhere<Datorii>(
+            {"GRUPA"}, [](const Datorii& row) { return !isTax(row.GRUPA); }, feeColumns,
+            [&](const Datorii& row) { fees.push_back(row); });
+    }
     town.fees = ByTaxpayer(std::move(fees));
     town.debits = ByTaxpayer(tx.all<Debit>({"IDDEB", "IDGOS", "GRUPA", "DOCJUS", "NR", "CATEG", "DENUM",
                                             "DINDATA", "PENDATA", "SUMAINI", "SUMAC"}));

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/rules/grouping.h"
 #include "core/rules/rows.h"
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Whom and what days a list covers, and the order of its rows.
@@ -56,22 +60,95 @@ struct TaxpayerFilter {
     bool admits(const Gospodar& taxpayer) const;
 };
 
+namespace keyOrder {
+
+// Three ways at once: `<` on a tuple of texts compares each equal text twice.
+inline int compare(const QString& a, const QString& b)
+{
+    // Equal texts read from one column often share their characters, as localities and person types do.
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return 0;
+    return QString::compare(a, b);
+}
+inline int compare(QStringView a, QStringView b)
+{
+    if (a.data() == b.data() && a.size() == b.size())
+        return 0;
+    return a.compare(b);
+}
+template <class T>
+int compare(const T& a, const T& b);
+template <class A, class B>
+int compare(const std::pair<A, B>& a, const std::pair<A, B>& b);
+template <class... T>
+int compare(const std::tuple<T...>& a, const std::tuple<T...>& b);
+
+template <class T>
+int compare(const T& a, const T& b)
+{
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+template <class A, class B>
+int compare(const std::pair<A, B>& a, const std::pair<A, B>& b)
+{
+    const int first = compare(a.first, b.first);
+    return first != 0 ? first : compare(a.second, b.second);
+}
+template <class... T>
+int compare(const std::tuple<T...>& a, const std::tuple<T...>& b)
+{
+    int result = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (((result = compare(std::get<I>(a), std::get<I>(b))) == 0) && ...);
+    }
+    (std::index_sequence_for<T...>());
+    return result;
+}
+
+/// For a std::map: the order of `<`, found faster.
+struct Less {
+    template <class Key>
+    bool operator()(const Key& a, const Key& b) const
+    {
+        return compare(a, b) < 0;
+    }
+};
+
+/// The positions of the keys in their order; equal keys keep theirs.
+template <class Key>
+std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys)
+{
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return compare(keys[a], keys[b]) < 0; });
+    return order;
+}
+
+} // namespace keyOrder
+
+/// Sorts the rows and their keys, one for each row, by the keys. Rows with equal keys keep their order.
+template <class Row, class Key>
+void sortByKeys(std::vector<Row>& rows, std::vector<Key>& keys)
+{
+    std::vector<std::size_t> order = keyOrder::sortedOrder(keys);
+    permute(keys, order);
+    permute(rows, std::move(order));
+}
+
 /// Sorts by a key that is computed once for each row. Rows with equal keys keep their order.
 template <class Row, class Key>
 void sortByKey(std::vector<Row>& rows, Key key)
 {
     using KeyType = std::decay_t<std::invoke_result_t<Key&, const Row&>>;
-    std::vector<std::pair<KeyType, std::size_t>> order;
-    order.reserve(rows.size());
+    std::vector<KeyType> keys;
+    keys.reserve(rows.size());
     for (const Row& row : rows)
-        order.emplace_back(std::invoke(key, row), order.size());
-    std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(rows[entry.second]));
-    rows = std::move(sorted);
+        keys.push_back(std::invoke(key, row));
+    std::vector<std::size_t> order = keyOrder::sortedOrder(keys);
+    keys = {};
+    permute(rows, std::move(order));
 }
 
 /// Roll "9" comes before roll "10".

@@ -55,8 +55,8 @@ inline QString summedLevyAccount(std::span<const CODCL> levies, const QString& G
 }
 
 /// The lines that were summed up under their keys, in the order of the keys.
-template <class Key, class Line>
-std::vector<Line> valuesOf(std::map<Key, Line> groups)
+template <class Key, class Line, class Less>
+std::vector<Line> valuesOf(std::map<Key, Line, Less> groups)
 {
     std::vector<Line> lines;
     lines.reserve(groups.size());

@@ -48,6 +48,23 @@ public:
         }
     }
 
+    /// As forEach, for the rows that `keeps(const Row&)` accepts after reading only the columns `tested`;
+    /// the columns `only` are read for those alone, which spares decoding most of a large table.
+    template <class Row, class Keeps, class Visit>
+    void forEachWhere(const QStringList& tested, Keeps keeps, const QStringList& only, Visit visit)
+    {
+        RowCodec test(rowLayout<Row>(), table<Row>(), tested);
+        RowCodec rest(rowLayout<Row>(), table<Row>(), only);
+        Row row;
+        for (auto cursor = table<Row>().scan(); cursor.next();) {
+            test.read(cursor.record(), &row);
+            if (!keeps(std::as_const(row)))
+                continue;
+            rest.read(cursor.record(), &row);
+            visit(std::as_const(row));
+        }
+    }
+
     /// The rows whose column equals the value. Immediate for the keys (ID..., NR).
     template <class Row>
     std::vector<Row> where(const QString& column, const Value& value)

@@ -21,7 +21,7 @@ public:
     std::vector<Line> sorted() { return valuesOf(std::move(lines_)); }
 
 private:
-    std::map<std::pair<QString, QString>, Line> lines_;
+    std::map<std::pair<QString, QString>, Line, keyOrder::Less> lines_;
 };
 
 struct OpeningSums {
@@ -114,7 +114,7 @@ void appendByLevy(std::vector<AnalyticLine>& lines, std::vector<AnalyticLine>& a
 
 std::vector<OpeningTotal> openingTotals(const ListSources& town)
 {
-    std::map<std::tuple<bool, QString, QString>, OpeningTotal> totals;
+    std::map<std::tuple<bool, QString, QString>, OpeningTotal, keyOrder::Less> totals;
     for (const OpeningSums& sum : openingSums(town)) {
         const bool natural = sum.TIP == u"FIZICA";
         const QString account = summedLevyAccount(town.levies, sum.GRUPA, natural);
@@ -185,16 +185,21 @@ std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelec
 {
     auto taxpayers = admittedTaxpayers(town.taxpayers, {.type = selection.type});
     std::erase_if(taxpayers, [](const Gospodar* taxpayer) { return !hasRoll(*taxpayer); });
-    sortByKey(taxpayers, analyticIdentity);
+    std::vector<decltype(analyticIdentity(nullptr))> identities;
+    identities.reserve(taxpayers.size());
+    for (const Gospodar* taxpayer : taxpayers)
+        identities.push_back(analyticIdentity(taxpayer));
+    sortByKeys(taxpayers, identities);
 
     const auto amounts = analyticAmounts(town);
     std::vector<AnalyticLine> lines;
     lines.reserve(town.balances.size() + town.debts.size());
     std::vector<AnalyticLine> pending;
-    for (const Gospodar* taxpayer : taxpayers) {
-        if (!pending.empty() && analyticIdentity(pending.front().owner) != analyticIdentity(taxpayer))
+    for (std::size_t i = 0; i < taxpayers.size(); ++i) {
+        // Those who look the same are one, and sorting has put them together.
+        if (!pending.empty() && identities[i] != identities[i - 1])
             appendByLevy(lines, pending);
-        for (const AnalyticLine& amount : amounts[taxpayer - town.taxpayers.data()]) {
+        for (const AnalyticLine& amount : amounts[taxpayers[i] - town.taxpayers.data()]) {
             if (selection.Grupa.isEmpty() || amount.GRUPA == selection.Grupa)
                 pending.push_back(amount);
         }

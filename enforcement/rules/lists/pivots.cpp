@@ -155,15 +155,18 @@ LevyPivot openingPivot(const TownAccounts& town, OpeningSide side, bool exclude,
 
 std::vector<std::optional<Lei>> groupByAddress(LevyPivot& pivot)
 {
-    const auto addressOf = [](const PivotLine& line) { return fullAddress(*line.taxpayer); };
     auto& lines = pivot.lines;
-    sortByKey(lines, addressOf);
+    std::vector<QString> addresses;
+    addresses.reserve(lines.size());
+    for (const PivotLine& line : lines)
+        addresses.push_back(fullAddress(*line.taxpayer));
+    sortByKeys(lines, addresses);
 
     std::vector<std::optional<Lei>> totals(lines.size());
     Lei total;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         total += lines[i].total();
-        if (i + 1 == lines.size() || addressOf(lines[i + 1]) != addressOf(lines[i]))
+        if (i + 1 == lines.size() || addresses[i + 1] != addresses[i])
             totals[i] = std::exchange(total, 0);
     }
     return totals;

@@ -88,7 +88,7 @@ std::vector<OwnedRow<AutoDet>> vehiclesOfRoll(const ListSources& town, const Tax
 
 std::vector<HeavyVehiclesLine> heavyVehicleLines(const ListSources& town)
 {
-    std::map<std::tuple<QString, QString, QString>, HeavyVehiclesLine> owners;
+    std::map<std::tuple<QString, QString, QString>, HeavyVehiclesLine, keyOrder::Less> owners;
     for (const auto& [owner, debt] : town.owned(town.debts)) {
         if (debt->GRUPA != impozitTransport || debt->SUMA2 <= 0 || !isHeavyVehicle(debt->DENUM))
             continue;
@@ -128,7 +128,7 @@ std::vector<LandMovement> landMovements(const ListSources& town, Period period)
 
 std::vector<PsiPazaLine> psiPazaLines(const ListSources& town, const RollSelection& selection)
 {
-    std::map<std::pair<QString, QString>, PsiPazaLine> rolls;
+    std::map<std::pair<QString, QString>, PsiPazaLine, keyOrder::Less> rolls;
     for (const auto& [owner, fee] : town.owned(town.debts)) {
         const bool psi = fee->GRUPA == u"PSI";
         if ((!psi && fee->GRUPA.compare(u"PAZA", Qt::CaseInsensitive) != 0) || !fee->DINDATA.isValid() ||

@@ -62,15 +62,20 @@ bool NoteSelection::admitsTotal(Lei total) const
 std::vector<PaymentNote> paymentNotes(const TownAccounts& town, std::span<const CODCL> levies,
                                       const NoteSelection& selection)
 {
-    std::vector<Gospodar> taxpayers = town.taxpayers;
-    std::erase_if(taxpayers, [&](const Gospodar& taxpayer) { return !selection.admits(taxpayer); });
+    std::vector<const Gospodar*> taxpayers;
+    taxpayers.reserve(town.taxpayers.size());
+    for (const Gospodar& taxpayer : town.taxpayers) {
+        if (selection.admits(taxpayer))
+            taxpayers.push_back(&taxpayer);
+    }
     if (taxpayers.empty())
         throw Error("Nu exista nici un ROL in conditiile alese!");
-    sortByRoll(taxpayers);
+    sortByKey(taxpayers, [](const Gospodar* taxpayer) { return rollNumber(taxpayer->ROL); });
 
     std::vector<PaymentNote> notes;
-    for (const Gospodar& taxpayer : taxpayers) {
-        PaymentNote note = paymentNote(town.of(taxpayer), selection.DataAzi, levies);
+    notes.reserve(taxpayers.size());
+    for (const Gospodar* taxpayer : taxpayers) {
+        PaymentNote note = paymentNote(town.of(*taxpayer), selection.DataAzi, levies);
         if (selection.admitsTotal(note.total))
             notes.push_back(std::move(note));
     }

@@ -24,10 +24,9 @@ std::vector<Datorii> loadDebts(Transaction& tx, const ListColumns& columns)
         return load<Datorii>(tx, columns.debts);
     std::vector<Datorii> debts;
     debts.reserve(tx.table<Datorii>().recordCount());
-    tx.forEach<Datorii>(withKey(columns.debts), [&](const Datorii& row) {
-        if (columns.keepsLevy(row.GRUPA))
-            debts.push_back(row);
-    });
+    tx.forEachWhere<Datorii>(
+        {"GRUPA"}, [&](const Datorii& row) { return columns.keepsLevy(row.GRUPA); }, withKey(columns.debts),
+        [&](const Datorii& row) { debts.push_back(row); });
     return debts;
 }
 

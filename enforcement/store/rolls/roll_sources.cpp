@@ -20,10 +20,13 @@ RollSources taxpayersWithLand(Transaction& tx)
 std::vector<AssessedTaxLine> assessedTaxes(Transaction& tx)
 {
     std::vector<AssessedTaxLine> lines;
-    tx.forEach<Datorii>({"IDGOS", "GRUPA", "TIP", "SUMA2"}, [&](const Datorii& row) {
-        if (row.TIP == u"A" && isTax(row.GRUPA))
+    lines.reserve(tx.table<Datorii>().recordCount());
+    tx.forEachWhere<Datorii>(
+        {"TIP", "GRUPA"}, [](const Datorii& row) { return row.TIP == u"A" && isTax(row.GRUPA); },
+        {"IDGOS", "SUMA2"},
+        [&](const Datorii& row) {
             lines.push_back({row.IDGOS, IndexGrupa(row.GRUPA) - 1, row.SUMA2});
-    });
+        });
     return lines;
 }
 

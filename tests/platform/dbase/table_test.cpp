@@ -48,6 +48,18 @@ TEST(Table, ATransactionSeesItsOwnChangesAndAnAbandonedOneLeavesNoTrace)
     EXPECT_THAT(namesWith(ledger.db, 2), ElementsAre("b", "e"));
 }
 
+TEST(Table, AFilteredReadGivesTheKeptRowsWholeAndTheOthersNot)
+{
+    Ledger ledger({{1, "a", 1, QDate(2027, 1, 1)}, {2, "b", 2}, {3, "a", 3, QDate(2027, 3, 3)}, {4, "a"}});
+    std::vector<Entry> kept;
+    ReadTransaction(ledger.db).forEachWhere<Entry>(
+        {"NAME"}, [](const Entry& entry) { return entry.NAME == "a"; }, {"ID", "DAY"},
+        [&](const Entry& entry) { kept.push_back(entry); });
+    // AREA was named by neither list, so it is not read.
+    EXPECT_THAT(kept, ElementsAre(Entry{1, "a", 0, QDate(2027, 1, 1)}, Entry{3, "a", 0, QDate(2027, 3, 3)},
+                                  Entry{4, "a"}));
+}
+
 TEST(Table, IndexesFollowWhatAnotherComputerDoes)
 {
     Ledger ledger({{1, "a"}, {2, "b"}, {1, "c"}});
