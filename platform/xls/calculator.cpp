@@ -1,7 +1,9 @@
 #include "platform/xls/calculator.h"
 
 #include <cmath>
+#include <map>
 #include <span>
+#include <tuple>
 
 namespace zumiro::xls {
 namespace {
@@ -112,6 +114,19 @@ public:
 private:
     static constexpr int deepest = 200;
 
+    /// Shorter runs are summed as they stand.
+    static constexpr int longRun = 64;
+
+    struct ColumnTotal {
+        long double total = 0;
+        /// Whether no formula or error stands in the column.
+        bool plain = true;
+    };
+    struct RunTotals {
+        int asked = 0;
+        std::vector<ColumnTotal> columns;
+    };
+
     Result evaluate(SheetContent& sheet, const Formula& formula, std::size_t base)
     {
         auto reference = formula.references.begin();
@@ -218,13 +233,26 @@ private:
 
     Result sum(SheetContent& sheet, const Area& area)
     {
+        const Span rows{area.rows.first, std::min<int>(area.rows.last, sheet.rows.size())};
+        if (area.columns.size() == 1 && area.columns.first >= 1 && area.columns.first <= maxColumns &&
+            rows.size() >= longRun) {
+            const std::vector<ColumnTotal>* totals = columnTotals(sheet, rows);
+            if (const ColumnTotal* column = totals ? &(*totals)[area.columns.first - 1] : nullptr;
+                column && column->plain)
+                return double(column->total);
+        }
         // The extra digits keep the bani of a long list exact.
         long double total = 0;
-        for (int number = area.rows.first; number <= std::min<int>(area.rows.last, sheet.rows.size());
-             ++number) {
+        for (int number = rows.first; number <= rows.last; ++number) {
             RowContent& row = sheet.rows[number - 1];
             for (auto cell = row.from(area.columns.first);
                  cell != row.cells.end() && cell->column() <= area.columns.last; ++cell) {
+                if (const auto amount = plainNumber(sheet, *cell)) {
+                    total += *amount;
+                    continue;
+                }
+                if (isPlain(*cell))
+                    continue;
                 const Result value = valueOf(sheet, *cell);
                 if (const auto* amount = std::get_if<double>(&value))
                     total += *amount;
@@ -233,6 +261,44 @@ private:
             }
         }
         return double(total);
+    }
+
+    /// The number of a cell that holds one of its own.
+    static std::optional<double> plainNumber(const SheetContent& sheet, const Cell& cell)
+    {
+        if (cell.kind == Cell::Kind::Packed)
+            return unpackNumber(cell.payload);
+        if (cell.kind == Cell::Kind::Number)
+            return sheet.numbers[cell.payload];
+        return {};
+    }
+
+    /// A cell whose value needs no formula and is no error: a sum takes its number and passes over the rest.
+    static bool isPlain(const Cell& cell)
+    {
+        return cell.kind != Cell::Kind::Formula && cell.kind != Cell::Kind::Error;
+    }
+
+    /// The sums of every column over the rows, in the order in which `sum` adds them, gathered in one pass
+    /// once a second column asks for them: a row of totals sums each of many columns over the same long
+    /// run of rows, and reading the whole run once for each column would read the sheet again and again.
+    /// Only the values that no formula gives are summed, and so stay as they are while this lasts.
+    const std::vector<ColumnTotal>* columnTotals(const SheetContent& sheet, Span rows)
+    {
+        RunTotals& run = runTotals_[{&sheet, rows.first, rows.last}];
+        if (run.columns.empty() && ++run.asked >= 2) {
+            run.columns.resize(maxColumns);
+            for (int number = rows.first; number <= rows.last; ++number) {
+                for (const Cell& cell : sheet.rows[number - 1].cells) {
+                    ColumnTotal& column = run.columns[cell.columnIndex];
+                    if (const auto amount = plainNumber(sheet, cell))
+                        column.total += *amount;
+                    else
+                        column.plain &= isPlain(cell);
+                }
+            }
+        }
+        return run.columns.empty() ? nullptr : &run.columns;
     }
 
     Result valueOf(const Operand& operand)
@@ -257,6 +323,7 @@ private:
 
     BookContent& book_;
     u32 calculation_;
+    std::map<std::tuple<const SheetContent*, int, int>, RunTotals> runTotals_;
     std::vector<Operand> stack_;
     int depth_ = 0;
 };

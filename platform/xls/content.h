@@ -8,6 +8,7 @@
 #include "platform/xls/style_table.h"
 
 #include <memory>
+#include <span>
 
 namespace zumiro::xls {
 
@@ -39,6 +40,15 @@ struct RowContent {
     /// The first cell in this column or after it.
     std::vector<Cell>::iterator from(int column);
 };
+
+/// Asks for the cells of a row that a pass over the sheet reaches soon. Each row's cells lie apart from
+/// the others, and waiting for them row after row would be most of the time of a pass over a long sheet.
+inline void fetchCellsAhead(std::span<const RowContent> rows, std::size_t index)
+{
+    constexpr std::size_t ahead = 8;
+    if (index + ahead < rows.size())
+        __builtin_prefetch(rows[index + ahead].cells.data());
+}
 
 struct ColumnContent {
     /// In 256ths of a character; none for a column about which the file says nothing.

@@ -75,8 +75,9 @@ SheetContent takePart(BookContent& book, SheetContent& sheet, const Part& part)
     std::move(sheet.rows.begin() + part.rows.first - 1, sheet.rows.begin() + part.rows.last,
               std::back_inserter(next.rows));
     next.rows[part.headings].breakBefore = false;
-    for (RowContent& row : next.rows) {
-        for (Cell& cell : row.cells)
+    for (std::size_t index = 0; index < next.rows.size(); ++index) {
+        fetchCellsAhead(next.rows, index);
+        for (Cell& cell : next.rows[index].cells)
             cell = next.adopt(cell, sheet);
     }
     next.merges = mergesOf(sheet, part);

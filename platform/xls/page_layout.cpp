@@ -74,8 +74,10 @@ public:
     /// Merges over several rows come last, since their rows may by then be tall enough.
     void fit()
     {
-        for (int number = 1; RowContent & row : sheet_.rows)
-            fit(number++, row);
+        for (std::size_t index = 0; index < sheet_.rows.size(); ++index) {
+            fetchCellsAhead(sheet_.rows, index);
+            fit(index + 1, sheet_.rows[index]);
+        }
         for (const bool tall : {false, true}) {
             for (const Area& merge : merges_) {
                 if (tall == (merge.rows.size() > 1))

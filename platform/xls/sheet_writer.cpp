@@ -99,6 +99,7 @@ private:
             const std::size_t end = std::min(start + blockSize, rows_.size());
             for (std::size_t index = start; index < end; ++index) {
                 const RowContent& row = rows_[index];
+                fetchCellsAhead(rows_, index);
                 if (row.height != 0 || row.flags != 0) {
                     putFields(out_, Id::Row, u16(index), u16(0),
                               u16(row.cells.empty() ? 0 : row.cells.back().column()), row.height, u32(0),

@@ -71,8 +71,9 @@ UsedStrings usedStrings(const BookContent& book)
 {
     UsedStrings strings{std::vector<u32>(book.strings.size())};
     for (const auto& sheet : book.sheets) {
-        for (const RowContent& row : sheet->rows) {
-            for (const Cell& cell : row.cells) {
+        for (std::size_t index = 0; index < sheet->rows.size(); ++index) {
+            fetchCellsAhead(sheet->rows, index);
+            for (const Cell& cell : sheet->rows[index].cells) {
                 if (cell.kind == Cell::Kind::Text)
                     strings.add(cell.payload);
             }

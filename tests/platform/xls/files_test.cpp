@@ -33,6 +33,21 @@ protected:
     QTemporaryDir folder;
 };
 
+TEST_F(WorkbookFiles, EachTotalOfALongListIsThatOfItsOwnColumn)
+{
+    // Packed and full numbers, a text to pass over and formulas to compute, under a row of totals.
+    Workbook book(compileTemplate("sheet A\nheading | a | b | c | d | e\ncell | 1 | 0.125 | 3 | 4 | =A@*2\n"
+                                  "total | =SUM | =SUM | =SUM | =SUM | =SUM"));
+    Sheet sheet = book.sheet(1);
+    sheet.repeatRows(2, 2, 100);
+    sheet.set(50, 3, "text");
+    sheet.setFormula(60, 4, "A60+1000");
+
+    const QStringList lines = asXlrdReads(book.save());
+    for (const char* total : {"A102 100.0 ", "B102 12.5 ", "C102 297.0 ", "D102 1397.0 ", "E102 200.0 "})
+        EXPECT_EQ(lines.filter(QString("cell ") + total).size(), 1) << total;
+}
+
 class SampleWorkbooks : public WorkbookFiles {
 protected:
     void SetUp() override
