@@ -77,8 +77,8 @@ TownAccounts loadTownAccounts(Transaction& tx, const QStringList& taxpayerColumn
 
     std::vector<Datorii> fees;
     fees.reserve(tx.table<Datorii>().recordCount());
-    const QStringList feeColumns = {"IDDAT", "IDGOS", "DINDATA", "DENUM", "DOCJUS", "NR", "SUMA", "REST",
-                                    "REDUC", "TIP", "SUMA2", "RESTINI"};
+    const QStringList feeColumns = {"IDDAT", "IDGOS", "DINDATA", "DENUM", "DOCJUS", "NR",
+                                    "SUMA",  "REST",  "REDUC",   "TIP",   "SUMA2",  "RESTINI"};
     if (taxRow) {
         // Whoever also wants the tax rows reads every row whole, once.
         tx.forEach<Datorii>(QStringList{"GRUPA"} + feeColumns, [&](const Datorii& row) {
