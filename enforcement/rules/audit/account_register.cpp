@@ -1,6 +1,7 @@
 #include "enforcement/rules/audit/account_register.h"
 
 #include "collections/rules/receipt.h"
+#include "core/rules/grouping.h"
 #include "core/rules/taxes.h"
 #include "enforcement/rules/closing_balance.h"
 #include "enforcement/rules/list_lines.h"
@@ -253,20 +254,7 @@ std::vector<TaxpayerLevyAccount> Ledger::accounts() &&
             order.push_back(at);
     }
 
-    // Place `at` takes the account from order[at]: each cycle of that permutation turns once.
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        TaxpayerLevyAccount first = std::move(accounts_[start]);
-        std::size_t at = start;
-        for (; order[at] != start; at = order[at]) {
-            accounts_[at] = std::move(accounts_[order[at]]);
-            placed[at] = true;
-        }
-        accounts_[at] = std::move(first);
-        placed[at] = true;
-    }
+    permute(accounts_, std::move(order));
     accounts_.erase(accounts_.begin() + std::ptrdiff_t(listed), accounts_.end());
     return std::move(accounts_);
 }
