@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct FileChange {
     bool fresh = false;
     std::vector<Patch> patches;
     std::optional<std::int64_t> size;
+    /// With remove or fresh: the old file is moved to this path under the folder, and back by a
+    /// rollback, so that none of its bytes need go through the journal.
+    QString keptAs;
 };
 
 /// Whether the name stays inside the folder that it is joined to.
@@ -31,6 +35,12 @@ inline bool isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
            !name.contains(':') && !name.contains(QChar::Null);
+}
+
+/// Whether the path, with '/' between its parts, stays inside the folder that it is joined to.
+inline bool isPlainPath(const QString& path)
+{
+    return std::ranges::all_of(path.split('/'), isPlainFileName);
 }
 
 } // namespace zumiro::dbase

@@ -4,6 +4,7 @@
 #include "platform/base/parallel.h"
 
 #include <QDir>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ enum EntryKind : qint64 {
     newFile = 1,  ///< payload: its name
     oldFile = 2,  ///< number: its size; payload: its name
     oldBytes = 3, ///< of the last oldFile; number: their offset; payload: the bytes
+    keptFile = 4, ///< payload: its name, a zero byte, and the path under the folder it is moved to
 };
 
 constexpr std::int64_t pieceSize = 1024 * 1024;
@@ -136,6 +138,10 @@ void Journal::saveOldBytes(const std::vector<FileChange>& changes)
         }
         // Opened for writing, so that a file we may not change stops the commit before it begins.
         const os::File file(path, Mode::Write);
+        if (!change.keptAs.isEmpty()) {
+            entries.add(keptFile, 0, name + '\0' + change.keptAs.toUtf8());
+            continue;
+        }
         const std::int64_t size = trueSize(file);
         entries.add(oldFile, size, name);
 
@@ -157,7 +163,9 @@ void Journal::apply(const std::vector<FileChange>& changes)
         const QString path = folder_ + '/' + change.name;
         if (change.remove || change.fresh || !os::exists(path))
             namesChanged = true;
-        if (change.remove || change.fresh)
+        if ((change.remove || change.fresh) && !change.keptAs.isEmpty() && os::exists(path))
+            os::renameFile(path, folder_ + '/' + change.keptAs);
+        else if (change.remove || change.fresh)
             os::removeFile(path);
         if (change.remove)
             return;
@@ -179,6 +187,13 @@ void Journal::apply(const std::vector<FileChange>& changes)
     inParallel(changes.size(), copies ? threadsFor(changes.size(), 4) : 1, change);
     if (namesChanged)
         os::syncFolder(folder_);
+    QSet<QString> keptIn;
+    for (const FileChange& change : changes) {
+        if (!change.keptAs.isEmpty())
+            keptIn.insert(QFileInfo(folder_ + '/' + change.keptAs).path());
+    }
+    for (const QString& folder : keptIn)
+        os::syncFolder(folder);
 }
 
 void Journal::commit(const std::vector<FileChange>& changes)
@@ -227,14 +242,23 @@ void Journal::rollBack()
             restored->write(number, payload);
             continue;
         }
-        const QString name = QString::fromUtf8(payload);
-        if (!whole || (kind != newFile && kind != oldFile) || !isPlainFileName(name))
+        QString name = QString::fromUtf8(payload);
+        QString keptAs;
+        if (const qsizetype zero = payload.indexOf('\0'); kind == keptFile && zero >= 0) {
+            name = QString::fromUtf8(payload.first(zero));
+            keptAs = QString::fromUtf8(payload.sliced(zero + 1));
+        }
+        const bool known = kind == newFile || kind == oldFile || (kind == keptFile && isPlainPath(keptAs));
+        if (!whole || !known || !isPlainFileName(name))
             throw Error(QString("Jurnalul %1 este deteriorat!").arg(QDir::toNativeSeparators(file_.path())));
         finishFile();
         if (kind == newFile)
             os::removeFile(folder_ + '/' + name);
-        else
+        else if (kind == oldFile)
             restored.emplace(folder_ + '/' + name, Mode::Create).resize(number);
+        // Not there when the commit stopped before moving it, or a rollback already moved it back.
+        else if (os::exists(folder_ + '/' + keptAs))
+            os::renameFile(folder_ + '/' + keptAs, folder_ + '/' + name);
     }
     finishFile();
     os::syncFolder(folder_);

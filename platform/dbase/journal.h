@@ -8,7 +8,8 @@ namespace zumiro::dbase {
 /// Makes changes to several files of a folder happen together or not at all.
 ///
 /// The old bytes are synced to the journal, which is then marked live; the files are changed and
-/// synced; the mark is cleared, and that is the moment of the commit. The journal is a permanent
+/// synced; the mark is cleared, and that is the moment of the commit. A file moved aside leaves only
+/// its new path in the journal, and the rollback moves it back. The journal is a permanent
 /// file because a network client may cache whether a file exists, but not bytes read under a lock.
 /// The caller holds the folder's lock: exclusive, except to look at isLive() and epoch().
 class Journal {

@@ -155,6 +155,11 @@ void WriteTransaction::commit()
         if (file.table && file.table->isChanged())
             file.table->describeChanges(file.change ? *file.change
                                                     : file.change.emplace(FileChange{.name = file.name}));
+        if (!file.keptAs.isEmpty()) {
+            if (!file.change || !(file.change->remove || file.change->fresh))
+                throw std::logic_error("a file set aside can only be replaced");
+            file.change->keptAs = file.keptAs;
+        }
         if (file.change)
             changes.push_back(std::move(*file.change));
     }
@@ -250,6 +255,16 @@ void WriteTransaction::removeFile(const QString& name)
     OpenFile& file = reopen(name);
     if (exists(name))
         file.change = {.name = name, .remove = true};
+}
+
+void WriteTransaction::setAside(const QString& name, const QString& keptAs)
+{
+    if (!isPlainPath(keptAs))
+        throw std::logic_error("a file is set aside under the folder");
+    removeFile(name);
+    OpenFile& file = open(name);
+    if (file.change)
+        file.keptAs = keptAs;
 }
 
 } // namespace zumiro::dbase

@@ -121,6 +121,8 @@ protected:
         bool iniEdited = false;
         /// Its removal or its replacement as a whole, if either was asked for.
         std::optional<FileChange> change;
+        /// Where setAside moves the old file, whatever is done to the name afterwards.
+        QString keptAs;
         /// Whole rows of the table, as the layout of `codec` has them. A job that takes the taxpayers
         /// in turn reads a few rows at a time, and would otherwise bind the columns again each time.
         std::unique_ptr<RowCodec> codec;
@@ -251,6 +253,10 @@ public:
     /// copied; another name of the old file keeps the old content.
     void replaceFile(const QString& sourcePath, const QString& name);
     void removeFile(const QString& name);
+    /// Removes the file by moving it to `keptAs`, a path under the folder whose folders exist, which
+    /// a rollback moves it back from: however large, it costs the journal nothing. The name can then
+    /// be given another file by replaceFile, and by nothing else.
+    void setAside(const QString& name, const QString& keptAs);
 
 private:
     template <class Row, class Edit>

@@ -55,6 +55,9 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
         copyInto(keptIn, tx, name).sync();
 }
 
+/// Where a restore moves the files that it replaces, within the data folder's `Control`.
+constexpr auto setAsidePrefix = "Vechi-";
+
 /// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
 void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
 {
@@ -69,12 +72,30 @@ void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
     inParallel(replaced.size(), threadsFor(replaced.size(), 4),
                [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
     os::syncFolder(keptIn);
+
+    // The replaced files are moved aside rather than copied into the journal. What a restore cut
+    // short left aside can go only now, once the lock has rolled its journal back.
+    const QDir control(tx.folder() + '/' + Database::controlFolder);
+    for (const QString& left :
+         control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        StergeDirector(control.filePath(left));
+    QTemporaryDir aside(control.filePath(setAsidePrefix + QString("XXXXXX")));
+    if (!aside.isValid())
+        throw Error(
+            QString("Directorul %1 nu poate fi creat!").arg(QDir::toNativeSeparators(control.path())));
+    // Should the commit fail and its rollback too, the journal still needs what is there.
+    aside.setAutoRemove(false);
+    const QString asideUnderFolder = QString(Database::controlFolder) + '/' + QDir(aside.path()).dirName();
     for (const QString& name : replaced)
-        tx.removeFile(name);
+        tx.setAside(name, asideUnderFolder + '/' + name);
     // Made anew, since a file kept by its second name must not take the content restored.
     for (const QString& name : restored)
         tx.replaceFile(extracted + '/' + name, name);
+    // Empty once a rollback has moved every file back; otherwise the journal still needs them.
+    auto leaveAside = qScopeGuard([&] { QDir().rmdir(aside.path()); });
     tx.commit();
+    leaveAside.dismiss();
+    StergeDirector(aside.path());
 }
 
 } // namespace

@@ -147,8 +147,10 @@ TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
         os::setFileHook({});
         ASSERT_EQ(data(), done ? saved : later) << failures;
         ASSERT_EQ(test::filesOf(DataBAK), (done ? later : Files{{"A.dbf", "from the restore before"}}));
-        ASSERT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                  QStringList());
+        // A folder that a failed rollback left for the next reader to empty may stay, empty.
+        for (const QString& left :
+             QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QDir(folders.CaleDate + "/Control/" + left).isEmpty()) << left.toStdString();
     }
     EXPECT_GT(failures, 30);
 }
@@ -165,6 +167,21 @@ TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)
     }
     EXPECT_EQ(code, 0);
     EXPECT_EQ(data(), saved);
+}
+
+TEST_F(DataBackup, ARestoreAfterOneKilledKeepsWhatThatOneLeft)
+{
+    holdOnly(saved);
+    CreeazaArhiva(office.session, archive, silent);
+    int code = test::ChildProgram::diedCode;
+    for (int n = 1; code == test::ChildProgram::diedCode; ++n) {
+        holdOnly(later);
+        code = dyingRestore.run({folders.CaleProgram, archive, QString::number(n)});
+        // No reader comes between: this restore finds the other's journal still live.
+        ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+        ASSERT_EQ(data(), saved) << n;
+        ASSERT_THAT(test::filesOf(DataBAK), testing::AnyOf(saved, later)) << n;
+    }
 }
 
 } // namespace

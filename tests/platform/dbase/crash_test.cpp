@@ -25,12 +25,29 @@ void pack(Database& db)
     change(db, [](WriteTransaction& tx) { tx.PackTabel("Entry.dbf"); });
 }
 
+/// Replaces a file and removes another by moving them aside, as a restore does with a whole folder.
+void setAside(Database& db)
+{
+    const QString aside = db.folder() + "/Control/aside";
+    os::makeFolder(aside);
+    os::writeFile(db.folder() + "/Control/restored.txt", "restored");
+    change(db, [&](WriteTransaction& tx) {
+        tx.insert(Entry{9, "new"});
+        tx.setAside("source.txt", "Control/aside/source.txt");
+        tx.replaceFile(db.folder() + "/Control/restored.txt", "source.txt");
+        tx.setAside("removed.txt", "Control/aside/removed.txt");
+    });
+    // What a commit set aside is the caller's to keep or drop once the journal no longer needs it.
+    QDir(aside).removeRecursively();
+}
+
 void read(Database& db)
 {
     const ReadTransaction tx(db);
 }
 
-const std::map<QString, void (*)(Database&)> operations = {{"post", post}, {"pack", pack}, {"read", read}};
+const std::map<QString, void (*)(Database&)> operations = {
+    {"post", post}, {"pack", pack}, {"aside", setAside}, {"read", read}};
 
 /// Arguments: folder, operation, the file operation to die at.
 const ChildProgram dying("dying", [](const QStringList& arguments) {
@@ -131,7 +148,7 @@ TEST_P(Interrupted, ByDeathLeavesAllOrNothingEvenWhenTheRecoveryDiesToo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commit, Interrupted, testing::Values("post", "pack"),
+INSTANTIATE_TEST_SUITE_P(Commit, Interrupted, testing::Values("post", "pack", "aside"),
                          [](const auto& test) { return std::string(test.param); });
 
 } // namespace
