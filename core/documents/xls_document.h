@@ -29,10 +29,12 @@ public:
     /// One record for each item, made only when its row is filled. The items must outlive this.
     template <class Item, class Maker>
     XlsRecords(QStringList fields, const std::vector<Item>& items, Maker recordOf)
-        : fields_(std::move(fields)),
-          count_(items.size()),
-          make_([&items, recordOf](int index) { return recordOf(items[index]); })
+        : fields_(std::move(fields)), count_(items.size())
     {
+        make_ = [&items, recordOf](int index) {
+            fetchRowsAhead(items, index);
+            return recordOf(items[index]);
+        };
     }
     template <class Item, class Maker>
     XlsRecords(QStringList, const std::vector<Item>&&, Maker) = delete;
@@ -48,6 +50,21 @@ public:
     }
 
 private:
+    /// Lines that point to a taxpayer and a row of his (`owner`, `row`) point in the order of the tables,
+    /// not of the list: ask for the rows of the lines ahead, since waiting for each in turn is most of the
+    /// filling of a long list.
+    template <class Item>
+    static void fetchRowsAhead(const std::vector<Item>& items, std::size_t index)
+    {
+        constexpr std::size_t ahead = 8;
+        if constexpr (requires(const Item& item) { item.owner, item.row; }) {
+            if (index + ahead < items.size()) {
+                __builtin_prefetch(items[index + ahead].owner);
+                __builtin_prefetch(items[index + ahead].row);
+            }
+        }
+    }
+
     QStringList fields_;
     int count_ = 0;
     std::function<Record(int)> make_;

@@ -76,6 +76,7 @@ public:
     {
         for (std::size_t index = 0; index < sheet_.rows.size(); ++index) {
             fetchCellsAhead(sheet_.rows, index);
+            fetchWrappedTextsAhead(index);
             fit(index + 1, sheet_.rows[index]);
         }
         for (const bool tall : {false, true}) {
@@ -95,6 +96,19 @@ private:
     };
 
     static Position cornerOf(const Area& area) { return {area.rows.first, area.columns.first}; }
+
+    /// The characters of each text lie apart from the others', and waiting for them one row after another
+    /// would be most of the fitting of a long list. The cells of the row ahead have already been asked for.
+    void fetchWrappedTextsAhead(std::size_t index)
+    {
+        constexpr std::size_t ahead = 4;
+        if (index + ahead >= sheet_.rows.size())
+            return;
+        for (const Cell& cell : sheet_.rows[index + ahead].cells) {
+            if (isWrappedText(cell))
+                __builtin_prefetch(book_.strings[cell.payload].constData());
+        }
+    }
 
     /// A fixed height is only ever raised, and only for wrapped text.
     void fit(int number, RowContent& row)

@@ -149,7 +149,12 @@ void StringTable::write(QByteArray& out, const std::vector<u32>& indexes, u32 ce
     constexpr qsizetype headerAndCharacter = 5 + 4;
     PieceWriter writer(out);
     put(writer.withRoomFor(8), cellCount, u32(indexes.size()));
-    for (const u32 index : indexes) {
+    for (std::size_t at = 0; at < indexes.size(); ++at) {
+        // Each text's characters lie apart from the others': ask for those of the texts ahead.
+        constexpr std::size_t ahead = 8;
+        if (at + ahead < indexes.size())
+            __builtin_prefetch(texts_[indexes[at + ahead]].constData());
+        const u32 index = indexes[at];
         const QString& text = texts_[index];
         const QByteArray runs = fontRuns_.value(index);
         const bool wide = needsWideCharacters(text);

@@ -1,5 +1,6 @@
 #include "register/store/taxpayers.h"
 
+#include "core/rules/selection.h"
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 #include "register/store/pages.h"
@@ -9,17 +10,6 @@
 
 namespace zumiro {
 namespace {
-
-bool comesFirst(const Gospodar* a, const Gospodar* b)
-{
-    for (const auto column : {&Gospodar::SATUL, &Gospodar::NUMEP, &Gospodar::ROL}) {
-        if ((a->*column).isSharedWith(b->*column))
-            continue; // as the name of a locality is, among the rows read together
-        if (const int order = (a->*column).compare(b->*column); order != 0)
-            return order < 0;
-    }
-    return a < b;
-}
 
 QStringList withoutBlank(std::set<QString> names)
 {
@@ -48,19 +38,11 @@ void removeRowsOf(WriteTransaction& tx, Id IDGOS)
 std::vector<Gospodar> loadRegister(Database& db)
 {
     std::vector<Gospodar> rows = ReadTransaction(db).all<Gospodar>();
-
-    // Sorting pointers moves each of the wide rows only once.
-    std::vector<Gospodar*> order;
-    order.reserve(rows.size());
-    for (Gospodar& row : rows)
-        order.push_back(&row);
-    std::ranges::sort(order, comesFirst);
-
-    std::vector<Gospodar> sorted;
-    sorted.reserve(rows.size());
-    for (Gospodar* row : order)
-        sorted.push_back(std::move(*row));
-    return sorted;
+    // The keys only view the texts: they are dropped before the rows move. Ties keep the table's order.
+    sortByKey(rows, [](const Gospodar& row) {
+        return std::tuple(QStringView(row.SATUL), QStringView(row.NUMEP), QStringView(row.ROL));
+    });
+    return rows;
 }
 
 Gospodar requireTaxpayer(Transaction& tx, Id IDGOS)

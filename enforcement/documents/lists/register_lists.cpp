@@ -203,10 +203,12 @@ QString MatricolaPSIPaza(Session& session, const RollSelection& selection, Progr
 
 QString ListaAmenzi(Session& session, const LevySelection& selection)
 {
-    const auto town =
-        loadListSources(session.db, {.taxpayers = "SATUL NUMEP CNP STRADA ADRESA TIP",
-                                     .debts = "ROL GRUPA DINDATA DOCJUS NR SUMA REST SUMA2 RESTINI",
-                                     .keepsLevy = isFeeOrFine});
+    const auto town = loadListSources(
+        session.db,
+        {.taxpayers = "SATUL NUMEP CNP STRADA ADRESA TIP",
+         .debts = "ROL GRUPA DINDATA DOCJUS NR SUMA REST SUMA2 RESTINI",
+         // Only the chosen levy: its rows are a fraction of all the fees and fines.
+         .keepsLevy = [&](const QString& GRUPA) { return GRUPA == selection.Grupa && isFeeOrFine(GRUPA); }});
     const auto lines = fineLines(town, selection);
     const QStringList fields = {"NUMEP", "CNP",     "SATUL", "ADRESA", "ROL", "DOCJUS",
                                 "NR",    "DINDATA", "VAL1",  "SOLD1",  "A48"};

@@ -3,6 +3,8 @@
 #include "enforcement/rules/lists/list_sources.h"
 #include "platform/dbase/database.h"
 
+#include <functional>
+
 namespace zumiro {
 
 /// The columns that a list reads of each table, besides IDGOS, with blanks between their names. A table
@@ -18,7 +20,7 @@ struct ListColumns {
     bool receipts = false;
     bool levies = false;
     /// Datorii is the largest table, so a list of some of its levies keeps only those.
-    bool (*keepsLevy)(const QString& GRUPA) = nullptr;
+    std::function<bool(const QString& GRUPA)> keepsLevy;
 };
 
 bool isFeeOrFine(const QString& GRUPA);

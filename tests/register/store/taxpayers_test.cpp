@@ -20,6 +20,26 @@ TEST_F(Taxpayers, TheNextRollNumberFollowsTheLargestNumber)
     EXPECT_EQ(loadTaxpayerSuggestions(db).nextRoll, "13");
 }
 
+/// By locality, name and roll as texts; files alike in all three keep the order in which they were added.
+TEST_F(Taxpayers, TheRegisterIsInOrderOfLocalityNameAndRoll)
+{
+    const auto in = [](const QString& SATUL, const QString& ROL, const QString& NUMEP) {
+        Gospodar taxpayer = household(ROL, NUMEP);
+        taxpayer.SATUL = SATUL;
+        return taxpayer;
+    };
+    for (const Gospodar& taxpayer : {in("VALEA MARE", "9", "POP ION"), in("BRADET", "7", "RUS ANA"),
+                                     in("VALEA MARE", "3", "POP ION"), in("VALEA MARE", "10", "POP ION"),
+                                     in("VALEA MARE", "1", "ALBU ANA"), in("VALEA MARE", "3", "POP ION")})
+        addTaxpayer(db, taxpayer);
+
+    std::vector<std::pair<QString, Id>> order;
+    for (const Gospodar& taxpayer : loadRegister(db))
+        order.emplace_back(taxpayer.ROL, taxpayer.IDGOS);
+    EXPECT_THAT(order, ElementsAre(std::pair("7", 2), std::pair("1", 5), std::pair("10", 4),
+                                   std::pair("3", 3), std::pair("3", 6), std::pair("9", 1)));
+}
+
 TEST_F(Taxpayers, ANewRollNumberReachesOnlyTheDebtsOfItsOwnFile)
 {
     const Datorii debt = {.SATUL = "VALEA MARE", .ROL = "12"};
