@@ -35,13 +35,39 @@ const std::array<MovementColumn, 17> movementColumns = {{
 
 namespace {
 
+/// Arrears below nothing are an overpayment.
+void finishArrears(AccountMovements& account)
+{
+    if (account.SOLDLR < 0)
+        account.SOLDAVANS += std::exchange(account.SOLDLR, 0);
+}
+
+void addClosing(AccountMovements& line, const ClosingBalance& balance)
+{
+    line.SOLDLR += balance.SOLDLR;
+    line.SOLDDEB += balance.SOLDDEB;
+    line.SOLDMAJ += balance.SOLDMAJ;
+    line.SOLDAVANS += balance.SOLDAVANS;
+}
+
+void addMovements(AccountMovements& sum, const AccountMovements& more)
+{
+    for (const MovementColumn& column : movementColumns)
+        sum.*column.amount += more.*column.amount;
+}
+
+/// Whether the ledger keeps each taxpayer's accounts, or only what they add up to for each levy.
+enum class Keeping { Accounts, LevySums };
+
 /// Posts the rows of the books, one by one, to the accounts that they belong to.
 class Ledger {
 public:
-    Ledger(std::span<const Gospodar> taxpayers, PersonType type) : type_(type)
+    Ledger(std::span<const Gospodar> taxpayers, PersonType type, Keeping keeping)
+        : type_(type), keeping_(keeping)
     {
         constexpr std::size_t usualLevies = 6;
-        accounts_.reserve(taxpayers.size() * usualLevies);
+        if (keeping == Keeping::Accounts)
+            accounts_.reserve(taxpayers.size() * usualLevies);
         holders_.reserve(taxpayers.size());
         for (const Gospodar& taxpayer : taxpayers)
             holders_.try_emplace(taxpayer.IDGOS, &taxpayer,
@@ -95,6 +121,7 @@ private:
     TaxpayerLevyAccount& account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile = {});
 
     PersonType type_;
+    Keeping keeping_;
     std::unordered_map<Id, Holder> holders_;
     Holder* last_ = nullptr;
     Id lastIDGOS_ = 0;
@@ -102,8 +129,9 @@ private:
     QHash<QString, int> levyNumbers_;
     int lastLevy_ = -1;
     QString lastLevyName_;
-    /// All the accounts in one block. Beside them, small enough to stay in the cache while the accounts
-    /// do not: the IDGOS and the levy of each, and the next account of its holder.
+    /// All the accounts in one block, or with `LevySums` one sum for each levy, by its number. Beside them,
+    /// small enough to stay in the cache while the accounts do not: the IDGOS and the levy of each, and the
+    /// next account of its holder.
     std::vector<TaxpayerLevyAccount> accounts_;
     std::vector<Id> owners_;
     std::vector<int> levies_;
@@ -112,6 +140,13 @@ private:
 
 TaxpayerLevyAccount& Ledger::account(Id IDGOS, const QString& GRUPA, const QString& rollWithoutFile)
 {
+    if (keeping_ == Keeping::LevySums) {
+        // A town's accounts are far too many for the cache, its levies few.
+        const int levy = levyOf(GRUPA);
+        if (levy == std::ssize(accounts_))
+            accounts_.push_back(TaxpayerLevyAccount{{}, nullptr, {}, GRUPA});
+        return accounts_[levy];
+    }
     Holder& holder = this->holder(IDGOS);
     // The accounts of a taxpayer's file all bear the roll of the file.
     const bool ofFile = holder.taxpayer != nullptr;
@@ -216,21 +251,30 @@ void Ledger::close(const TownAccounts& town, const Gospodar& taxpayer, QDate dat
         return;
     for (const QString& tax : std::span(GrupeImpozite).first<4>())
         account(taxpayer.IDGOS, tax);
-    for (const ClosingBalance& balance : closingBalances(town.of(taxpayer), date)) {
-        AccountMovements& line = account(taxpayer.IDGOS, balance.GRUPA);
-        line.SOLDLR += balance.SOLDLR;
-        line.SOLDDEB += balance.SOLDDEB;
-        line.SOLDMAJ += balance.SOLDMAJ;
-        line.SOLDAVANS += balance.SOLDAVANS;
+    const std::vector<ClosingBalance> balances = closingBalances(town.of(taxpayer), date);
+    if (keeping_ == Keeping::Accounts) {
+        for (const ClosingBalance& balance : balances)
+            addClosing(account(taxpayer.IDGOS, balance.GRUPA), balance);
+        return;
+    }
+    // Each account is finished before it goes into the sum of its levy, as `finish` does.
+    std::vector<std::pair<QString, AccountMovements>> own;
+    for (const ClosingBalance& balance : balances) {
+        auto found = std::ranges::find(own, balance.GRUPA, &std::pair<QString, AccountMovements>::first);
+        if (found == own.end())
+            found = own.insert(own.end(), {balance.GRUPA, {}});
+        addClosing(found->second, balance);
+    }
+    for (auto& [GRUPA, closing] : own) {
+        finishArrears(closing);
+        addMovements(account(taxpayer.IDGOS, GRUPA), closing);
     }
 }
 
 void Ledger::finish()
 {
-    for (TaxpayerLevyAccount& account : accounts_) {
-        if (account.SOLDLR < 0)
-            account.SOLDAVANS += std::exchange(account.SOLDLR, 0);
-    }
+    if (keeping_ == Keeping::Accounts)
+        std::ranges::for_each(accounts_, finishArrears);
 }
 
 /// Those that have a levy. The accounts are many and wide, so they are put in order where they stand.
@@ -272,16 +316,16 @@ std::map<QString, AccountMovements> Ledger::sumsByLevy() &&
             sum = &sums[account.GRUPA];
             levy = &account.GRUPA;
         }
-        for (const MovementColumn& column : movementColumns)
-            (*sum).*column.amount += account.*column.amount;
+        addMovements(*sum, account);
     }
     return sums;
 }
 
-Ledger postedLedger(const AccountBooks& books, PersonType type, QDate today, Progress& progress)
+Ledger postedLedger(const AccountBooks& books, PersonType type, QDate today, Progress& progress,
+                    Keeping keeping)
 {
     const TownAccounts& town = books.accounts;
-    Ledger ledger(town.taxpayers, type);
+    Ledger ledger(town.taxpayers, type, keeping);
     const auto post = [&](const auto& rows) {
         for (const auto& row : rows)
             ledger.post(row);
@@ -329,14 +373,15 @@ Lei broughtForward(const Datorii& row)
 std::vector<TaxpayerLevyAccount> taxpayerAccounts(const AccountBooks& books, PersonType type, QDate today,
                                                   Progress& progress)
 {
-    return postedLedger(books, type, today, progress).accounts();
+    return postedLedger(books, type, today, progress, Keeping::Accounts).accounts();
 }
 
 std::vector<LevyAccount> levyAccounts(const AccountBooks& books, PersonType type, QDate today,
                                       Progress& progress)
 {
     std::vector<LevyAccount> lines;
-    for (const auto& [GRUPA, sum] : postedLedger(books, type, today, progress).sumsByLevy())
+    for (const auto& [GRUPA, sum] :
+         postedLedger(books, type, today, progress, Keeping::LevySums).sumsByLevy())
         lines.push_back({sum, GRUPA, budgetAccount(books.levies, GRUPA, type)});
     return lines;
 }
