@@ -155,21 +155,9 @@ TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
     EXPECT_GT(failures, 30);
 }
 
+/// What the next restore keeps in DataBAK is what it found: the old data or the new, whatever the killed
+/// one had done to the folder and moved aside.
 TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)
-{
-    holdOnly(saved);
-    CreeazaArhiva(office.session, archive, silent);
-    int code = test::ChildProgram::diedCode;
-    for (int n = 1; code == test::ChildProgram::diedCode; ++n) {
-        holdOnly(later);
-        code = dyingRestore.run({folders.CaleProgram, archive, QString::number(n)});
-        ASSERT_THAT(data(), testing::AnyOf(saved, later)) << n;
-    }
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(data(), saved);
-}
-
-TEST_F(DataBackup, ARestoreAfterOneKilledKeepsWhatThatOneLeft)
 {
     holdOnly(saved);
     CreeazaArhiva(office.session, archive, silent);
