@@ -12,37 +12,38 @@ using Arrears = std::unordered_map<Id, Lei>;
 Arrears taxArrears(Database& db)
 {
     Arrears sums;
-    ReadTransaction(db).forEach<SoldCalc>({"IDGOS", "DATOR"}, [&](const SoldCalc& balance) {
-        if (balance.DATOR > 0)
-            sums[balance.IDGOS] += balance.DATOR;
-    });
+    ReadTransaction(db).forEachWhere<SoldCalc>(
+        {"DATOR"}, [](const SoldCalc& balance) { return balance.DATOR > 0; }, {"IDGOS"},
+        [&](const SoldCalc& balance) { sums[balance.IDGOS] += balance.DATOR; });
     return sums;
 }
 
 Arrears feeArrears(Database& db)
 {
     Arrears sums;
-    ReadTransaction(db).forEach<Datorii>({"IDGOS", "REST", "REDUC"}, [&](const Datorii& debt) {
-        if (debt.REST > 0)
-            sums[debt.IDGOS] += debt.REST - debt.REDUC;
-    });
+    ReadTransaction(db).forEachWhere<Datorii>(
+        {"REST"}, [](const Datorii& debt) { return debt.REST > 0; }, {"IDGOS", "REDUC"},
+        [&](const Datorii& debt) { sums[debt.IDGOS] += debt.REST - debt.REDUC; });
     return sums;
 }
 
-std::vector<SearchEntry> entriesWith(Database& db, Arrears arrears)
+SearchFiles filesWith(Database& db, Arrears arrears)
 {
     ReadTransaction tx(db);
-    std::vector<SearchEntry> entries;
-    entries.reserve(tx.table<Gospodar>().recordCount());
     const QStringList shown = {"IDGOS", "SATUL", "ROL", "NUMEP", "CNP", "STRADA", "ADRESA", "TIP"};
+    qsizetype characters = 0;
+    for (const dbase::Field& field : tx.table<Gospodar>().fields())
+        characters += shown.contains(field.name, Qt::CaseInsensitive) && !field.isNumber() ? field.length : 0;
+    SearchFiles files;
+    const std::size_t count = tx.table<Gospodar>().recordCount();
+    files.reserve(count + arrears.size(), qsizetype(count) * characters);
     tx.forEach<Gospodar>(shown, [&](const Gospodar& file) {
         const auto owed = arrears.extract(file.IDGOS);
-        entries.push_back({file.IDGOS, file.SATUL, file.ROL, file.NUMEP, file.CNP, file.STRADA, file.ADRESA,
-                           file.TIP, owed ? owed.mapped() : Lei()});
+        files.add(file, owed ? owed.mapped() : Lei());
     });
     for (const auto& [IDGOS, owed] : arrears)
-        entries.push_back({.IDGOS = IDGOS, .TDATOR = owed});
-    return entries;
+        files.add({.IDGOS = IDGOS}, owed);
+    return files;
 }
 
 } // namespace
@@ -57,9 +58,9 @@ SearchList loadSearchList(Database& db, Progress& progress)
             arrears[IDGOS] += owed;
     }
     progress.step();
-    std::vector<SearchEntry> entries = entriesWith(db, std::move(arrears));
+    SearchFiles files = filesWith(db, std::move(arrears));
     progress.step();
-    SearchList list(std::move(entries));
+    SearchList list(std::move(files));
     progress.step();
     return list;
 }

@@ -10,17 +10,22 @@
 namespace zumiro {
 namespace {
 
+auto shown(QStringView SearchEntry::*text)
+{
+    return [text](const SearchEntry* entry) { return (entry->*text).toString(); };
+}
+
 Grid<const SearchEntry*>* taxpayerGrid()
 {
     return ui::grid<const SearchEntry*>(
         "SMDBGrid1", {
-                         {"Localitatea", 130, &SearchEntry::SATUL},
-                         {"ROL", 60, &SearchEntry::ROL, {.align = Qt::AlignRight}},
-                         {"Numele si prenumele", 230, &SearchEntry::NUMEP, {.look = {.bold = true}}},
-                         {"CNP", 120, &SearchEntry::CNP},
-                         {"Strada", 140, &SearchEntry::STRADA},
-                         {"Adresa", 100, &SearchEntry::ADRESA},
-                         {"Forma juridica", 80, &SearchEntry::TIP},
+                         {"Localitatea", 130, shown(&SearchEntry::SATUL)},
+                         {"ROL", 60, shown(&SearchEntry::ROL), {.align = Qt::AlignRight}},
+                         {"Numele si prenumele", 230, shown(&SearchEntry::NUMEP), {.look = {.bold = true}}},
+                         {"CNP", 120, shown(&SearchEntry::CNP)},
+                         {"Strada", 140, shown(&SearchEntry::STRADA)},
+                         {"Adresa", 100, shown(&SearchEntry::ADRESA)},
+                         {"Forma juridica", 80, shown(&SearchEntry::TIP)},
                          {"Restanta", 80, &SearchEntry::TDATOR, {.look = {.text = ui::colour::maroon}}},
                      });
 }
@@ -116,8 +121,8 @@ bool TAvansatSearch::CautareROL()
         return false;
 
     const SearchEntry& chosen = **SMDBGrid1->current();
-    SatulAles = chosen.SATUL;
-    RolAles = chosen.ROL;
+    SatulAles = chosen.SATUL.toString();
+    RolAles = chosen.ROL.toString();
     IdGosAles = chosen.IDGOS;
     return true;
 }
