@@ -111,7 +111,7 @@ u32 StringTable::add(const QString& text)
 {
     if (text.size() > longestText)
         return add(text.first(longestText));
-    if (2 * (added_ + 1) > slots_.size())
+    if (4 * (added_ + 1) > 3 * slots_.size())
         grow();
     const u32 hash = u32(qHash(QStringView(text)));
     const std::size_t last = slots_.size() - 1;

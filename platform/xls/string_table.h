@@ -33,7 +33,9 @@ private:
     void grow();
 
     std::deque<QString> texts_;
-    /// Open addressing over a power of two, at most half full.
+    /// Open addressing over a power of two, at most three quarters full: a large workbook's slots outgrow
+    /// the processor's cache, and the fewer bytes they take, the fewer look-ups wait for memory. The hash
+    /// in each slot keeps the longer probes from reading texts.
     std::vector<Slot> slots_;
     std::size_t added_ = 0;
     /// The changes of font inside the few texts that have any.
