@@ -87,6 +87,7 @@ private:
 
     QString readShared(const Field& field, const char* record);
     static Value valueOf(const Binding& binding, const void* row);
+    static bool isSame(const Binding& binding, const void* row, const void* other);
 
     std::vector<Binding> bindings_;
     /// Localities and levy names fill most rows; sharing them spares most allocations of a load.

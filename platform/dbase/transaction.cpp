@@ -4,9 +4,15 @@
 
 #include <QDir>
 
+#include <cstring>
+
 namespace zumiro::dbase {
 
 using Lock = os::File::Lock;
+
+namespace {
+constexpr std::size_t appendBytes = 32 * 1024;
+} // namespace
 
 Transaction::Transaction(Database& db, Lock kind) : db_(db)
 {
@@ -63,7 +69,12 @@ Transaction::OpenFile& Transaction::open(const QString& name)
 {
     if (finished_)
         throw std::logic_error("the transaction has ended");
-    // A job asks for the same few names over and over, nearly always in the same spelling.
+    // A job asks for the same few names over and over, nearly always in the same spelling, and
+    // mostly through the one string of a row's layout, which is known by its address alone.
+    for (auto& [key, file] : files_) {
+        if (file.name.constData() == name.constData() && file.name.size() == name.size())
+            return file;
+    }
     for (auto& [key, file] : files_) {
         if (file.name.size() == name.size() && file.name == name)
             return file;
@@ -179,10 +190,21 @@ void WriteTransaction::append(const RowLayout& layout, const void* rows, std::si
     Table& target = table(layout.table());
     std::optional<RowCodec> some;
     const RowCodec& codec = codecOf(layout, {}, some);
-    QByteArray record = target.blankRecord();
-    for (std::size_t i = 0; i < count; ++i) {
-        codec.write(static_cast<const char*>(rows) + i * rowSize, record.data());
-        target.append(record);
+    // The records are made a few at a time in one buffer, which stays in the cache, and appended
+    // together.
+    const QByteArray blank = target.blankRecord();
+    const std::size_t length = blank.size();
+    const std::size_t most = std::max<std::size_t>(1, appendBytes / length);
+    QByteArray records;
+    for (std::size_t first = 0; first < count; first += most) {
+        const std::size_t some = std::min(most, count - first);
+        records.resize(qsizetype(some * length));
+        for (std::size_t i = 0; i < some; ++i) {
+            char* const record = records.data() + i * length;
+            std::memcpy(record, blank.constData(), length);
+            codec.write(static_cast<const char*>(rows) + (first + i) * rowSize, record);
+        }
+        target.append(records);
     }
 }
 
