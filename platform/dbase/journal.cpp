@@ -181,10 +181,9 @@ void Journal::apply(const std::vector<FileChange>& changes)
             file.resize(*change.size);
         file.sync();
     };
-    // Files copied in whole are worth threads, which write one while the disk takes another.
-    const bool copies =
-        std::ranges::count_if(changes, [](const auto& each) { return !each.source.isEmpty(); }) > 1;
-    inParallel(changes.size(), copies ? threadsFor(changes.size(), 4) : 1, change);
+    // Each file is written and synced on a thread of its own, so that the disk takes them together
+    // rather than one after another.
+    inParallel(changes.size(), threadsFor(changes.size(), 4), change);
     if (namesChanged)
         os::syncFolder(folder_);
     QSet<QString> keptIn;

@@ -59,6 +59,7 @@ void Transaction::finish()
 {
     if (std::exchange(finished_, true))
         return;
+    recent_ = nullptr;
     files_.clear();
     journal_.reset();
     lock_.reset();
@@ -70,10 +71,16 @@ Transaction::OpenFile& Transaction::open(const QString& name)
     if (finished_)
         throw std::logic_error("the transaction has ended");
     // A job asks for the same few names over and over, nearly always in the same spelling, and
-    // mostly through the one string of a row's layout, which is known by its address alone.
+    // mostly through the one string of a row's layout, which is known by its address alone; a read
+    // asks for its table several times in a row.
+    const auto isSameString = [&](const OpenFile& file) {
+        return file.name.constData() == name.constData() && file.name.size() == name.size();
+    };
+    if (recent_ && isSameString(*recent_))
+        return *recent_;
     for (auto& [key, file] : files_) {
-        if (file.name.constData() == name.constData() && file.name.size() == name.size())
-            return file;
+        if (isSameString(file))
+            return *(recent_ = &file);
     }
     for (auto& [key, file] : files_) {
         if (file.name.size() == name.size() && file.name == name)

@@ -148,6 +148,8 @@ protected:
 
     std::optional<Journal> journal_;
     std::map<QString, OpenFile> files_;
+    /// The file that open() found last by the address of its name.
+    OpenFile* recent_ = nullptr;
 
 private:
     template <class Row>

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <thread>
 
 namespace zumiro {
 namespace {
@@ -16,6 +17,9 @@ using namespace Qt::StringLiterals;
 
 /// About as long as a cashier on another computer may have to wait, the commit aside.
 constexpr std::chrono::milliseconds batchTime(120);
+
+/// A batch reads, assesses and writes this many files at a time, and looks at the clock in between.
+constexpr qsizetype filesAtOnce = 128;
 
 const QString owner = u"IDGOS"_s;
 
@@ -102,21 +106,63 @@ StoredFile loadFile(Transaction& tx, const Gospodar& taxpayer)
             tx.where<ScVeterani>(owner, IDGOS)};
 }
 
-void assessFile(WriteTransaction& tx, const StoredFile& file, const AssessmentRates& rates, NewKeys& keys)
+/// What the rules make of a file: its rows as they are to be stored, the keys of the new ones aside.
+struct AssessedFile {
+    AssessedDebts debts;
+    std::vector<ScVeterani> waived;
+};
+
+/// Pure, like the rules, so that the files of a batch can be assessed side by side.
+AssessedFile assessFile(const StoredFile& file, const AssessmentRates& rates)
+{
+    AssessedFile assessed{assessProperty(file.taxpayer, file.property, file.debts, rates), {}};
+    ScVeterani& waived = assessed.debts.waived;
+    if (assessed.debts.waivesAnything()) {
+        waived.IDSCUT = file.waived.empty() ? 0 : file.waived.front().IDSCUT;
+        assessed.waived.push_back(waived);
+    }
+    return assessed;
+}
+
+void storeFile(WriteTransaction& tx, const StoredFile& file, AssessedFile assessed, NewKeys& keys)
 {
     const Id IDGOS = file.taxpayer.IDGOS;
-    AssessedDebts debts = assessProperty(file.taxpayer, file.property, file.debts, rates);
-
-    std::vector<ScVeterani> waived;
-    if (debts.waivesAnything()) {
-        debts.waived.IDSCUT = file.waived.empty() ? 0 : file.waived.front().IDSCUT;
-        waived.push_back(debts.waived);
-    }
-    replaceRows(tx, IDGOS, file.debts.lines, std::move(debts.lines), &Datorii::IDDAT, keys, u"IDDAT"_s);
-    replaceRows(tx, IDGOS, file.debts.balances, std::move(debts.balances), &SoldCalc::IDRES, keys,
+    replaceRows(tx, IDGOS, file.debts.lines, std::move(assessed.debts.lines), &Datorii::IDDAT, keys,
+                u"IDDAT"_s);
+    replaceRows(tx, IDGOS, file.debts.balances, std::move(assessed.debts.balances), &SoldCalc::IDRES, keys,
                 u"IDRES"_s);
-    replaceRows(tx, IDGOS, file.waived, std::move(waived), &ScVeterani::IDSCUT, keys, u"IDSCUT"_s);
+    replaceRows(tx, IDGOS, file.waived, std::move(assessed.waived), &ScVeterani::IDSCUT, keys, u"IDSCUT"_s);
 }
+
+/// A file of a batch on its way from the tables back to them.
+struct PendingFile {
+    StoredFile stored;
+    AssessedFile assessed;
+    std::exception_ptr failure;
+};
+
+/// Files read together, in the order of the run.
+struct FileGroup {
+    std::vector<PendingFile> files;
+    std::vector<Id> owners;
+    /// The register lists its files by their keys, nearly always rising, so that a file is mostly
+    /// known to be none of these by its key alone.
+    Id largest = 0;
+
+    void add(StoredFile file)
+    {
+        owners.push_back(file.taxpayer.IDGOS);
+        largest = std::max(largest, file.taxpayer.IDGOS);
+        files.push_back({.stored = std::move(file)});
+    }
+    bool holds(Id IDGOS) const { return IDGOS <= largest && std::ranges::find(owners, IDGOS) != owners.end(); }
+    void clear()
+    {
+        files.clear();
+        owners.clear();
+        largest = 0;
+    }
+};
 
 QString lacksRoll(const Gospodar& taxpayer)
 {
@@ -148,7 +194,8 @@ void CalcDebite(Database& db, Id IDGOS, const Settings& settings)
     if (taxpayer.ROL.isEmpty())
         throw Error(lacksRoll(taxpayer));
     NewKeys keys(tx);
-    assessFile(tx, loadFile(tx, taxpayer), rates, keys);
+    const StoredFile file = loadFile(tx, taxpayer);
+    storeFile(tx, file, assessFile(file, rates), keys);
     keys.store();
     tx.commit();
 }
@@ -171,24 +218,57 @@ QStringList TownAssessment::assessBatch()
     QStringList rejections;
     qsizetype next = done_;
     qsizetype added = 0;
-    for (; next < total() && (next == done_ || !deadline.hasExpired()); ++next) {
-        const auto taxpayer = tx.first<Gospodar>(owner, files_[next]);
-        if (!taxpayer)
-            continue; // deleted since the run began
-        if (taxpayer->ROL.isEmpty()) {
-            rejections << lacksRoll(*taxpayer);
-        } else if (const auto refusal = refusals_.find(taxpayer->IDGOS); refusal != refusals_.end()) {
-            rejections << refusal->second;
-        } else {
-            const StoredFile file = loadFile(tx, *taxpayer);
+    const auto readSome = [&](FileGroup& group, const FileGroup& before) {
+        group.clear();
+        const qsizetype first = next;
+        // A file is read after what was written for the files before it, which matters only when
+        // the register lists it twice.
+        for (; next < total() && std::ssize(group.files) < filesAtOnce && !before.holds(files_[next]) &&
+               !group.holds(files_[next]);
+             ++next) {
+            const auto taxpayer = tx.first<Gospodar>(owner, files_[next]);
+            if (!taxpayer)
+                continue; // deleted since the run began
+            if (taxpayer->ROL.isEmpty())
+                rejections << lacksRoll(*taxpayer);
+            else if (const auto refusal = refusals_.find(taxpayer->IDGOS); refusal != refusals_.end())
+                rejections << refusal->second;
+            else
+                group.add(loadFile(tx, *taxpayer));
+        }
+        return next != first;
+    };
+    const auto hasTime = [&] { return next < total() && (next == done_ || !deadline.hasExpired()); };
+
+    // While a helper assesses the files read last, this thread reads the next ones; then it writes
+    // the assessed ones. The rules are pure, while the tables are read and written by the one
+    // transaction, on this thread alone.
+    FileGroup assessing, ahead;
+    for (bool more = hasTime() && readSome(assessing, ahead); more; std::swap(assessing, ahead)) {
+        {
+            const std::jthread helper([&] {
+                for (PendingFile& file : assessing.files) {
+                    try {
+                        file.assessed = assessFile(file.stored, rates_);
+                    } catch (...) {
+                        file.failure = std::current_exception();
+                    }
+                }
+            });
+            more = hasTime() && readSome(ahead, assessing);
+        }
+        for (PendingFile& file : assessing.files) {
+            const Gospodar& taxpayer = file.stored.taxpayer;
             try {
-                assessFile(tx, file, rates_, keys);
+                if (file.failure)
+                    std::rethrow_exception(file.failure);
+                storeFile(tx, file.stored, std::move(file.assessed), keys);
                 ++added;
             } catch (const Error& error) {
                 // One amount that is too large must not hold up the town. The file may be half
                 // written, so the batch is dropped; the next one does it again without this file.
-                refusals_[taxpayer->IDGOS] = QString("%1 (ROL %2) a fost respins.\n%3")
-                                                 .arg(taxpayer->NUMEP, taxpayer->ROL, error.message());
+                refusals_[taxpayer.IDGOS] = QString("%1 (ROL %2) a fost respins.\n%3")
+                                                .arg(taxpayer.NUMEP, taxpayer.ROL, error.message());
                 return {};
             }
         }
