@@ -146,4 +146,11 @@ bool RowCodec::write(const void* row, char* record, const void* before) const
     return written;
 }
 
+void RowCodec::append(const void* row, const QByteArray& blank, QByteArray& records) const
+{
+    const qsizetype at = records.size();
+    records.append(blank);
+    write(row, records.data() + at);
+}
+
 } // namespace zumiro::dbase

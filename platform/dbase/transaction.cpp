@@ -4,8 +4,6 @@
 
 #include <QDir>
 
-#include <cstring>
-
 namespace zumiro::dbase {
 
 using Lock = os::File::Lock;
@@ -200,17 +198,12 @@ void WriteTransaction::append(const RowLayout& layout, const void* rows, std::si
     // The records are made a few at a time in one buffer, which stays in the cache, and appended
     // together.
     const QByteArray blank = target.blankRecord();
-    const std::size_t length = blank.size();
-    const std::size_t most = std::max<std::size_t>(1, appendBytes / length);
+    const std::size_t most = std::max<std::size_t>(1, appendBytes / blank.size());
     QByteArray records;
     for (std::size_t first = 0; first < count; first += most) {
-        const std::size_t some = std::min(most, count - first);
-        records.resize(qsizetype(some * length));
-        for (std::size_t i = 0; i < some; ++i) {
-            char* const record = records.data() + i * length;
-            std::memcpy(record, blank.constData(), length);
-            codec.write(static_cast<const char*>(rows) + (first + i) * rowSize, record);
-        }
+        records.resize(0);
+        for (std::size_t i = first; i < std::min(count, first + most); ++i)
+            codec.append(static_cast<const char*>(rows) + i * rowSize, blank, records);
         target.append(records);
     }
 }
