@@ -296,8 +296,8 @@ QStringList TownAssessment::assessBatch()
     };
     const auto hasTime = [&] { return next < total() && (next == done_ || !deadline.hasExpired()); };
 
-    // While a helper assesses the files read last, this thread reads the next ones; then it writes
-    // the assessed ones. The rules are pure, while the tables are read and written by the one
+    // While helpers assess the files read last, this thread reads the next ones; then it writes the
+    // assessed ones. The rules are pure, while the tables are read and written by the one
     // transaction, on this thread alone.
     FileGroup assessing, ahead;
     for (bool more = hasTime() && readSome(assessing, ahead); more; std::swap(assessing, ahead)) {
