@@ -111,7 +111,7 @@ std::optional<Fixed> readPlainDecimal(const char* at, const char* end)
     return at == end ? std::optional(Fixed::fromRaw(raw)) : std::nullopt;
 }
 
-void writeText(const Field& field, char* bytes, QStringView text)
+void encodeText(const Field& field, char* bytes, QStringView text)
 {
     char* const end =
         std::ranges::transform(text.left(field.length), bytes, [&](QChar character) {
@@ -246,6 +246,24 @@ Value Field::read(const char* record) const
     return readText(record);
 }
 
+void Field::writeText(char* record, QStringView text) const
+{
+    if (type == 'C' || type == 'L')
+        encodeText(*this, record + offset, text);
+    else
+        write(record, text.toString());
+}
+
+void Field::writeNumber(char* record, Fixed number) const
+{
+    if (isBinary(type))
+        writeBinary(*this, record + offset, number);
+    else if (type == 'N' || type == 'F')
+        writeDecimal(*this, record + offset, number);
+    else
+        write(record, number);
+}
+
 void Field::write(char* record, const Value& value) const
 {
     char* const start = record + offset;
@@ -254,11 +272,11 @@ void Field::write(char* record, const Value& value) const
 
     if (type == 'C' || type == 'L') {
         if (const auto* text = std::get_if<QString>(&value))
-            return writeText(*this, start, *text);
+            return encodeText(*this, start, *text);
         const QString text = toText(value);
         if (number && text.size() > length)
             doesNotFit(*this, value);
-        writeText(*this, start, text);
+        encodeText(*this, start, text);
     } else if (std::holds_alternative<std::monostate>(value) || (day && !day->isValid())) {
         std::fill_n(start, length, isBinary(type) || type == '@' ? '\0' : ' ');
     } else if (number && isBinary(type)) {

@@ -46,6 +46,9 @@ struct Field {
     Value read(const char* record) const;
 
     void write(char* record, const Value& value) const;
+    /// As write, for the two kinds of value that fill most records, without making a Value of them.
+    void writeText(char* record, QStringView text) const;
+    void writeNumber(char* record, Fixed number) const;
 };
 
 } // namespace zumiro::dbase

@@ -29,6 +29,8 @@ enum EntryKind : qint64 {
 };
 
 constexpr std::int64_t pieceSize = 1024 * 1024;
+/// Bytes of a file's changes that make syncing it worth a thread of its own.
+constexpr qsizetype largeChange = 256 * 1024;
 
 QByteArray packed(const Triple& numbers)
 {
@@ -181,10 +183,16 @@ void Journal::apply(const std::vector<FileChange>& changes)
             file.resize(*change.size);
         file.sync();
     };
-    // Files copied in whole are worth threads, which write one while the disk takes another.
-    const bool copies =
-        std::ranges::count_if(changes, [](const auto& each) { return !each.source.isEmpty(); }) > 1;
-    inParallel(changes.size(), copies ? threadsFor(changes.size(), 4) : 1, change);
+    // Files copied in whole or largely rewritten are worth threads, which write and sync one while the
+    // disk takes another; for a few records a thread would cost more than it saves.
+    const auto isLarge = [](const FileChange& each) {
+        qsizetype bytes = 0;
+        for (const auto& patch : each.patches)
+            bytes += patch.bytes.size();
+        return !each.source.isEmpty() || bytes >= largeChange;
+    };
+    const bool large = std::ranges::count_if(changes, isLarge) > 1;
+    inParallel(changes.size(), large ? threadsFor(changes.size(), 4) : 1, change);
     if (namesChanged)
         os::syncFolder(folder_);
     QSet<QString> keptIn;

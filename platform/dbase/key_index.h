@@ -28,9 +28,17 @@ public:
 private:
     static constexpr RecordNo none = ~RecordNo(0);
 
+    /// Keys are whole numbers, mostly given in turn and looked up in the same order. Hashed by their
+    /// whole part, neighbouring keys fall into neighbouring buckets, and a job that takes the taxpayers
+    /// in turn finds the bucket of the next one in the cache; a hash that scattered them would miss it
+    /// on every look-up.
+    struct ByWhole {
+        std::size_t operator()(std::int64_t raw) const { return std::size_t(raw / Fixed::scale); }
+    };
+
     std::vector<std::int64_t> keys_;
     /// The records of one key form a chain from the last to the first.
-    std::unordered_map<std::int64_t, RecordNo> last_;
+    std::unordered_map<std::int64_t, RecordNo, ByWhole> last_;
     std::vector<RecordNo> previous_;
 };
 

@@ -110,17 +110,47 @@ Value RowCodec::valueOf(const Binding& binding, const void* row)
     return {};
 }
 
+bool RowCodec::isSame(const Binding& binding, const void* row, const void* other)
+{
+    using enum RowLayout::Kind;
+    const auto same = [&]<class T>(const T*) {
+        return memberAt<T>(row, binding.offset) == memberAt<T>(other, binding.offset);
+    };
+    switch (binding.kind) {
+    case Text: return same(static_cast<const QString*>(nullptr));
+    case Number: return same(static_cast<const Fixed*>(nullptr));
+    case Int64: return same(static_cast<const std::int64_t*>(nullptr));
+    case Int: return same(static_cast<const int*>(nullptr));
+    case Date: return same(static_cast<const QDate*>(nullptr));
+    }
+    return false;
+}
+
 bool RowCodec::write(const void* row, char* record, const void* before) const
 {
+    using enum RowLayout::Kind;
     bool written = false;
     for (const Binding& binding : bindings_) {
-        const Value value = valueOf(binding, row);
-        if (!before || value != valueOf(binding, before)) {
-            binding.field->write(record, value);
-            written = true;
+        if (before && isSame(binding, row, before))
+            continue;
+        const Field& field = *binding.field;
+        switch (binding.kind) {
+        case Text: field.writeText(record, memberAt<QString>(row, binding.offset)); break;
+        case Number: field.writeNumber(record, memberAt<Fixed>(row, binding.offset)); break;
+        case Int64: field.writeNumber(record, Fixed(memberAt<std::int64_t>(row, binding.offset))); break;
+        case Int: field.writeNumber(record, Fixed(memberAt<int>(row, binding.offset))); break;
+        case Date: field.write(record, valueOf(binding, row)); break;
         }
+        written = true;
     }
     return written;
+}
+
+void RowCodec::append(const void* row, const QByteArray& blank, QByteArray& records) const
+{
+    const qsizetype at = records.size();
+    records.append(blank);
+    write(row, records.data() + at);
 }
 
 } // namespace zumiro::dbase

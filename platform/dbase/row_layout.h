@@ -77,6 +77,8 @@ public:
     void read(const char* record, void* row);
     /// With `before`, only the members that differ from it are written. Tells whether any was.
     bool write(const void* row, char* record, const void* before = nullptr) const;
+    /// Adds the row's record, made from `blank`, to `records`.
+    void append(const void* row, const QByteArray& blank, QByteArray& records) const;
 
 private:
     struct Binding {
@@ -87,6 +89,7 @@ private:
 
     QString readShared(const Field& field, const char* record);
     static Value valueOf(const Binding& binding, const void* row);
+    static bool isSame(const Binding& binding, const void* row, const void* other);
 
     std::vector<Binding> bindings_;
     /// Localities and levy names fill most rows; sharing them spares most allocations of a load.

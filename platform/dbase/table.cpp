@@ -212,10 +212,10 @@ QByteArray Table::blankRecord() const
     return record;
 }
 
-void Table::append(const QByteArray& record)
+void Table::append(QByteArrayView records)
 {
-    appended_ += record;
-    header_.setRecordCount(recordCount() + 1);
+    appended_.append(records);
+    header_.setRecordCount(recordCount() + RecordNo(records.size() / recordLength()));
     isChanged_ = tailChanged_ = true;
 }
 

@@ -60,7 +60,8 @@ public:
     Cursor find(const Field& field, const Value& value);
 
     QByteArray blankRecord() const;
-    void append(const QByteArray& record);
+    /// One record or several, one after the other.
+    void append(QByteArrayView records);
     /// Replaces the cursor's current record.
     void replace(const Cursor& at, const QByteArray& record);
     void remove(const Cursor& at);

@@ -8,6 +8,10 @@ namespace zumiro::dbase {
 
 using Lock = os::File::Lock;
 
+namespace {
+constexpr std::size_t appendBytes = 32 * 1024;
+} // namespace
+
 Transaction::Transaction(Database& db, Lock kind) : db_(db)
 {
     if (db.inTransaction_)
@@ -53,6 +57,7 @@ void Transaction::finish()
 {
     if (std::exchange(finished_, true))
         return;
+    recent_ = nullptr;
     files_.clear();
     journal_.reset();
     lock_.reset();
@@ -63,7 +68,18 @@ Transaction::OpenFile& Transaction::open(const QString& name)
 {
     if (finished_)
         throw std::logic_error("the transaction has ended");
-    // A job asks for the same few names over and over, nearly always in the same spelling.
+    // A job asks for the same few names over and over, nearly always in the same spelling, and
+    // mostly through the one string of a row's layout, which is known by its address alone; a read
+    // asks for its table several times in a row.
+    const auto isSameString = [&](const OpenFile& file) {
+        return file.name.constData() == name.constData() && file.name.size() == name.size();
+    };
+    if (recent_ && isSameString(*recent_))
+        return *recent_;
+    for (auto& [key, file] : files_) {
+        if (isSameString(file))
+            return *(recent_ = &file);
+    }
     for (auto& [key, file] : files_) {
         if (file.name.size() == name.size() && file.name == name)
             return file;
@@ -179,10 +195,16 @@ void WriteTransaction::append(const RowLayout& layout, const void* rows, std::si
     Table& target = table(layout.table());
     std::optional<RowCodec> some;
     const RowCodec& codec = codecOf(layout, {}, some);
-    QByteArray record = target.blankRecord();
-    for (std::size_t i = 0; i < count; ++i) {
-        codec.write(static_cast<const char*>(rows) + i * rowSize, record.data());
-        target.append(record);
+    // The records are made a few at a time in one buffer, which stays in the cache, and appended
+    // together.
+    const QByteArray blank = target.blankRecord();
+    const std::size_t most = std::max<std::size_t>(1, appendBytes / blank.size());
+    QByteArray records;
+    for (std::size_t first = 0; first < count; first += most) {
+        records.resize(0);
+        for (std::size_t i = first; i < std::min(count, first + most); ++i)
+            codec.append(static_cast<const char*>(rows) + i * rowSize, blank, records);
+        target.append(records);
     }
 }
 

@@ -148,6 +148,8 @@ protected:
 
     std::optional<Journal> journal_;
     std::map<QString, OpenFile> files_;
+    /// The file that open() found last by the address of its name.
+    OpenFile* recent_ = nullptr;
 
 private:
     template <class Row>
@@ -165,6 +167,29 @@ private:
     Database& db_;
     std::optional<FolderLock> lock_;
     bool finished_ = false;
+};
+
+/// Makes the records of one table out of rows, as WriteTransaction::insert would, so that a job can
+/// make them on another thread while the transaction goes on reading. It holds on to the table as the
+/// transaction has it, and must not outlive the transaction, nor a createTable or copyFile of the table.
+template <class Row>
+class RecordMaker {
+public:
+    /// Adds the row's record to `records`.
+    void add(const Row& row, QByteArray& records) const { codec_.append(&row, blank_, records); }
+    /// The key column, whose value a record may be given once the key is known.
+    const Field& key() const { return key_; }
+
+private:
+    friend class WriteTransaction;
+    RecordMaker(const Table& table, const QString& key)
+        : codec_(rowLayout<Row>(), table), blank_(table.blankRecord()), key_(table.field(key))
+    {
+    }
+
+    RowCodec codec_;
+    QByteArray blank_;
+    const Field& key_;
 };
 
 /// Sees one state of the whole folder. Others may read meanwhile, but nobody writes.
@@ -192,6 +217,19 @@ public:
     void insert(const std::vector<Row>& rows)
     {
         append(rowLayout<Row>(), rows.data(), rows.size(), sizeof(Row));
+    }
+
+    template <class Row>
+    RecordMaker<Row> recordMaker(const QString& key)
+    {
+        return {table<Row>(), key};
+    }
+
+    /// Inserts the records that a RecordMaker of this transaction made.
+    template <class Row>
+    void insertRecords(QByteArrayView records)
+    {
+        table<Row>().append(records);
     }
 
     /// Calls `edit(Row&)` for the rows whose column equals the value, stores what it changed, and

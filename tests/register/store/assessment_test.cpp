@@ -254,5 +254,22 @@ TEST_F(Assessment, TheTownGoesOnPastTheFilesThatItMustReject)
     EXPECT_EQ(all<SoldCalc>().size(), 8U);
 }
 
+/// The rows of a file listed twice are read again once its first listing is written, and so not doubled.
+TEST_F(Assessment, AFileThatTheRegisterListsTwiceIsAssessedOnce)
+{
+    const Id IDGOS = addFile(*this, household("1", "POP ION"), house(100));
+    {
+        WriteTransaction tx(db);
+        tx.insert(*tx.first<Gospodar>("IDGOS", IDGOS));
+        tx.commit();
+    }
+    TownAssessment run(db, settings);
+    assessTown(run);
+
+    EXPECT_EQ(run.total(), 2);
+    EXPECT_THAT(all<Datorii>(), ElementsAre(testing::Field(&Datorii::SUMA, 268)));
+    EXPECT_EQ(all<SoldCalc>().size(), 4U);
+}
+
 } // namespace
 } // namespace zumiro
