@@ -67,6 +67,8 @@ void renameFile(const QString& from, const QString& to);
 /// Gives the file a second name, `to`, which must be free. False when the volume cannot do that, or
 /// when `to` is on another.
 bool linkFile(const QString& from, const QString& to);
+/// Whether the path names a plain file, not a link to another, that has no second name.
+bool hasOneName(const QString& path);
 /// Makes the folder with any missing parents.
 void makeFolder(const QString& path);
 /// Makes the creation and removal of the folder's files as durable as their content.

@@ -148,6 +148,13 @@ bool linkFile(const QString& from, const QString& to)
     return ::link(source.constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+bool hasOneName(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink == 1;
+}
+
 void syncFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

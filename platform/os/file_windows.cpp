@@ -162,6 +162,22 @@ bool linkFile(const QString& from, const QString& to)
     return CreateHardLinkW(nativePath(to).c_str(), nativePath(from).c_str(), nullptr);
 }
 
+bool hasOneName(const QString& path)
+{
+    // Opened as it is, so that a link tells itself apart from its target.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    const bool one =
+        GetFileInformationByHandle(file, &information) && information.nNumberOfLinks == 1 &&
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+    CloseHandle(file);
+    return one;
+}
+
 void syncFolder(const QString& path)
 {
     // NTFS logs changes of names in order, and flushing any file flushes that log.

@@ -8,11 +8,14 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <condition_variable>
+#include <cstring>
+#include <ranges>
 
 namespace zumiro {
 namespace {
@@ -108,18 +111,25 @@ struct Candidate {
 };
 
 /// Entries do not say where they end, and only inflating tells. So every place where an entry may
-/// begin is inflated, on several threads at once, each into a file of its own, while the chain of
-/// entries from the first is followed: each one has to begin where the one before ended. Those that
-/// the chain passes by were bytes inside another entry's stream, and are thrown away.
+/// begin is inflated, on several threads at once, while the chain of entries from the first is
+/// followed: each one has to begin where the one before ended. Those that the chain passes by were
+/// bytes inside another entry's stream, and are thrown away.
+///
+/// Each place is inflated into a file of its own, which the chain then names. When the space of
+/// older files is to be reused, the places are only inflated, to know the archive whole before any
+/// such file is given up, and the chain's entries are inflated again into their files.
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, Progress& progress, bool durable)
-        : path_(path), progress_(progress), durable_(durable)
+    ArchiveReader(const QString& path, Progress& progress, bool durable, const QString& reusing)
+        : path_(path), progress_(progress), durable_(durable), reusing_(reusing)
     {
         const os::File archive(path, Mode::Read);
         bytes_ = archive.read(0, archive.size());
     }
     ArchiveReader(const ArchiveReader&) = delete;
+
+    /// How many bytes of the archive inflating goes through, once for each pass.
+    std::int64_t steps() const { return bytes_.size() * (reusing_.isEmpty() ? 1 : 2); }
 
     void extractInto(const QString& folder)
     {
@@ -127,22 +137,18 @@ public:
         if (count <= 0)
             return;
         findCandidates();
+        if (!reusing_.isEmpty()) {
+            std::vector<std::size_t> chain;
+            if (const std::exception_ptr failure = inflateCandidates(count, chain))
+                std::rethrow_exception(failure);
+            writeEntries(chain, folder);
+            return;
+        }
+
         parts_ = partsFolder(folder);
         const auto removeParts = qScopeGuard([&] { QDir(parts_).removeRecursively(); });
-
         std::vector<std::size_t> chain;
-        std::exception_ptr failure;
-        {
-            std::atomic<std::size_t> next = 0;
-            std::vector<std::jthread> threads;
-            for (unsigned thread = 0; thread < threadsFor(candidates_.size(), 8); ++thread) {
-                threads.emplace_back([&](const std::stop_token& stop) {
-                    for (std::size_t index; !stop.stop_requested() && (index = next++) < candidates_.size();)
-                        inflateCandidate(index, stop);
-                });
-            }
-            failure = followChain(count, chain);
-        }
+        const std::exception_ptr failure = inflateCandidates(count, chain);
         // After a failure, what was extracted stays, though the failure to keep it must not hide why.
         for (const std::size_t index : chain) {
             try {
@@ -175,8 +181,14 @@ private:
     {
         const auto* const byte = reinterpret_cast<const unsigned char*>(bytes_.constData());
         for (std::int64_t at = sizeof(qint32); at + 10 <= bytes_.size(); ++at) {
-            // A name's length fits in 11 bits, so its two high bytes are 0.
-            if (byte[at + 3] != 0 || byte[at + 2] != 0 || byte[at + 1] > (longestName >> 8))
+            // A name's length fits in 11 bits, so its two high bytes are 0: on to the next 0.
+            const void* const zero = std::memchr(byte + at + 3, 0, std::size_t(bytes_.size() - at - 3));
+            if (!zero)
+                break;
+            at = static_cast<const unsigned char*>(zero) - byte - 3;
+            if (at + 10 > bytes_.size())
+                break;
+            if (byte[at + 2] != 0 || byte[at + 1] > (longestName >> 8))
                 continue;
             const qint32 nameLength = number(take(at, 4));
             const std::int64_t streamAt = at + 8 + nameLength;
@@ -216,15 +228,34 @@ private:
 
     QString partPath(std::size_t index) const { return parts_ + '/' + QString::number(index); }
 
+    /// Inflates every candidate on helper threads and meanwhile follows the chain on this one.
+    std::exception_ptr inflateCandidates(qint32 count, std::vector<std::size_t>& chain)
+    {
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::jthread> threads;
+        for (unsigned thread = 0; thread < threadsFor(candidates_.size(), 8); ++thread) {
+            threads.emplace_back([&](const std::stop_token& stop) {
+                for (std::size_t index; !stop.stop_requested() && (index = next++) < candidates_.size();)
+                    inflateCandidate(index, stop);
+            });
+        }
+        // The threads stop once the chain is known, sound or not.
+        return followChain(count, chain);
+    }
+
     void inflateCandidate(std::size_t index, const std::stop_token& stop)
     {
         Candidate& candidate = candidates_[index];
         try {
-            os::File target(partPath(index), Mode::Replace);
-            candidate.sound = inflateInto(target, candidate, stop);
-            // Each thread waits for its own file, while the others inflate.
-            if (candidate.sound && durable_)
-                target.sync();
+            if (parts_.isEmpty()) {
+                candidate.sound = inflateInto(nullptr, candidate, stop);
+            } else {
+                os::File target(partPath(index), Mode::Replace);
+                candidate.sound = inflateInto(&target, candidate, stop);
+                // Each thread waits for its own file, while the others inflate.
+                if (candidate.sound && durable_)
+                    target.sync();
+            }
         } catch (const std::exception&) {
             candidate.failure = std::current_exception();
         }
@@ -233,8 +264,8 @@ private:
         finished_.notify_all();
     }
 
-    /// Zlib checks the stream's Adler-32 at its end.
-    bool inflateInto(os::File& target, Candidate& candidate, const std::stop_token& stop)
+    /// Zlib checks the stream's Adler-32 at its end. Without a target, the bytes only go through.
+    bool inflateInto(os::File* target, Candidate& candidate, const std::stop_token& stop)
     {
         z_stream stream{};
         if (inflateInit(&stream) != Z_OK)
@@ -257,7 +288,8 @@ private:
             consumed_ += offered - stream.avail_in;
             if ((status != Z_OK && status != Z_STREAM_END) || written + produced > candidate.size)
                 return false;
-            target.write(written, {output.constData(), std::size_t(produced)});
+            if (target)
+                target->write(written, {output.constData(), std::size_t(produced)});
             written += produced;
         }
         candidate.end = position;
@@ -269,21 +301,13 @@ private:
     std::exception_ptr followChain(qint32 count, std::vector<std::size_t>& chain)
     {
         std::int64_t position = sizeof(qint32);
-        std::int64_t reported = 0;
         try {
             for (qint32 entry = 0; entry < count; ++entry) {
                 const auto found = std::ranges::lower_bound(candidates_, position, {}, &Candidate::at);
                 if (found == candidates_.end() || found->at != position)
                     damaged();
                 chain.push_back(std::size_t(found - candidates_.begin()));
-                for (bool done = false; !done;) {
-                    std::unique_lock lock(guard_);
-                    done =
-                        finished_.wait_for(lock, std::chrono::milliseconds(50), [&] { return found->done; });
-                    lock.unlock();
-                    const std::int64_t consumed = std::min<std::int64_t>(consumed_, bytes_.size());
-                    progress_.step(consumed - std::exchange(reported, consumed));
-                }
+                waitReporting([&] { return found->done; });
                 if (found->failure)
                     std::rethrow_exception(found->failure);
                 if (!found->sound)
@@ -299,13 +323,108 @@ private:
         return {};
     }
 
+    /// Writes the chain's entries into the folder: of those with one name, the last, as though each
+    /// had replaced the one before.
+    void writeEntries(const std::vector<std::size_t>& chain, const QString& folder)
+    {
+        std::vector<Candidate*> entries;
+        QSet<QString> named;
+        for (const std::size_t index : chain | std::views::reverse) {
+            const QString name = candidates_[index].name.toCaseFolded();
+            if (!named.contains(name)) {
+                named.insert(name);
+                entries.push_back(&candidates_[index]);
+            }
+        }
+        // The largest first, since each goes through one thread.
+        std::ranges::sort(entries, std::greater{}, &Candidate::size);
+
+        // Every reused file leaves its folder before a byte of it is written, so that a crash cannot
+        // leave it there holding part of the archive.
+        std::vector<bool> reused;
+        for (const Candidate* entry : entries)
+            reused.push_back(takeSpace(entry->name, folder + '/' + entry->name));
+        if (std::ranges::find(reused, true) != reused.end()) {
+            os::syncFolder(reusing_);
+            os::syncFolder(folder);
+        }
+
+        std::atomic<std::size_t> next = 0, written = 0;
+        std::exception_ptr failure;
+        const unsigned threadCount = threadsFor(entries.size(), 8);
+        {
+            std::vector<std::jthread> threads;
+            for (unsigned thread = 0; thread < threadCount; ++thread) {
+                threads.emplace_back([&] {
+                    for (std::size_t index; (index = next++) < entries.size();) {
+                        try {
+                            writeEntry(*entries[index], folder + '/' + entries[index]->name, reused[index]);
+                        } catch (const std::exception&) {
+                            const std::scoped_lock lock(guard_);
+                            if (!failure)
+                                failure = std::current_exception();
+                            next = entries.size();
+                        }
+                    }
+                    const std::scoped_lock lock(guard_);
+                    ++written;
+                    finished_.notify_all();
+                });
+            }
+            waitReporting([&] { return written == threadCount; });
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    /// Moves the file of that name from the folder whose space is reused to `path`, unless it has a
+    /// second name, whose content must stay.
+    bool takeSpace(const QString& name, const QString& path) const
+    {
+        const QString old = os::actualPath(reusing_ + '/' + name);
+        if (!os::hasOneName(old))
+            return false;
+        try {
+            os::renameFile(old, path);
+            return true;
+        } catch (const Error&) {
+            return false; // on another volume, say: the entry takes new space
+        }
+    }
+
+    void writeEntry(Candidate& entry, const QString& path, bool reused)
+    {
+        os::File target(path, reused ? Mode::Write : Mode::Replace);
+        if (!inflateInto(&target, entry, {}))
+            damaged();
+        if (reused)
+            target.resize(entry.size);
+        if (durable_)
+            target.sync();
+    }
+
+    /// Waits until `done` holds, and meanwhile tells the progress how far inflating has come.
+    template <class Done>
+    void waitReporting(Done done)
+    {
+        for (bool over = false; !over;) {
+            std::unique_lock lock(guard_);
+            over = finished_.wait_for(lock, std::chrono::milliseconds(50), done);
+            lock.unlock();
+            const std::int64_t consumed = std::min<std::int64_t>(consumed_, steps());
+            progress_.step(consumed - std::exchange(reported_, consumed));
+        }
+    }
+
     const QString path_;
     Progress& progress_;
     const bool durable_;
+    const QString reusing_;
     QByteArray bytes_;
     std::vector<Candidate> candidates_;
     QString parts_;
     std::atomic<std::int64_t> consumed_ = 0;
+    std::int64_t reported_ = 0;
     std::mutex guard_;
     std::condition_variable finished_;
 };
@@ -344,10 +463,11 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText, bool durable)
+                 const QString& progressText, bool durable, const QString& reusing)
 {
-    progress.start(progressText, QFileInfo(archivePath).size());
-    ArchiveReader(archivePath, progress, durable).extractInto(folder);
+    ArchiveReader reader(archivePath, progress, durable, reusing);
+    progress.start(progressText, reader.steps());
+    reader.extractInto(folder);
 }
 
 QString bareFileName(const QString& name)

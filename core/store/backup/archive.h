@@ -20,8 +20,14 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 /// Writes every file of the archive into the folder, which must exist, and nothing outside it.
 /// Throws Error unless the whole archive is sound; what was written until then stays. When `durable`,
 /// the files are on the disk before it returns.
+///
+/// Given `reusing`, a folder on the same volume whose files are to go, the archive is first read
+/// through to know it whole, which writes nothing; then each of those files that has the name of an
+/// entry, and no second name, is moved into the folder and overwritten by it, which spares the disk
+/// both freeing its space and taking new. They are gone even when writing then fails.
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText = "Desfac baza de date...", bool durable = false);
+                 const QString& progressText = "Desfac baza de date...", bool durable = false,
+                 const QString& reusing = {});
 
 /// What is left of a file name that came from outside once any drive and folders are dropped.
 /// Empty when that cannot name an ordinary file.

@@ -125,11 +125,13 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     const QTemporaryDir extracted(control.filePath("GMT-XXXXXX"));
     if (!extracted.isValid())
         return false;
-    DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true);
-
-    // What the last restore replaced is given up only when this one has succeeded. Should the folder
-    // then refuse to go, the files just replaced stay under the other name.
+    // What the last restore replaced is given up once the archive is known whole: its files of the
+    // archive's names lend their space to the files restored.
     const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
+    DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true, DataBAK);
+
+    // The rest of it goes only when this restore has succeeded. Should the folder then refuse to go,
+    // the files just replaced stay under the other name.
     const QString keptIn = DataBAK + ".nou";
     auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
     replaceFiles(session.db, extracted.path(), keptIn);

@@ -128,14 +128,19 @@ TEST_F(DataBackup, AFailedSaveKeepsTheEarlierArchive)
     EXPECT_EQ(data(), saved);
 }
 
-TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
+/// The last one's copy lends its space to the restored files only once the archive is known whole, and
+/// is then gone from DataBAK, never left there half overwritten.
+TEST_F(DataBackup, AFailedRestoreLeavesTheData)
 {
     holdOnly(saved);
     CreeazaArhiva(office.session, archive, silent);
+    const Files before = {{"A.dbf", "from the restore before"}, {"B.dbf", "not in the archive"}};
     os::makeFolder(DataBAK);
-    os::writeFile(DataBAK + "/A.dbf", "from the restore before");
+    for (const auto& [name, content] : before)
+        os::writeFile(DataBAK + '/' + name, content);
     holdOnly(later);
     int failures = 0;
+    bool reused = false;
     for (bool done = false; !done;) {
         test::atFileOperation(
             failures + 1, [] { throw Error("disk"); }, true);
@@ -146,13 +151,52 @@ TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
         }
         os::setFileHook({});
         ASSERT_EQ(data(), done ? saved : later) << failures;
-        ASSERT_EQ(test::filesOf(DataBAK), (done ? later : Files{{"A.dbf", "from the restore before"}}));
+        const Files kept = test::filesOf(DataBAK);
+        if (done) {
+            ASSERT_EQ(kept, later);
+        } else {
+            ASSERT_EQ(kept.at("B.dbf"), before.at("B.dbf"));
+            reused = reused || !kept.contains("A.dbf");
+            if (kept.contains("A.dbf")) {
+                ASSERT_EQ(kept.at("A.dbf"), before.at("A.dbf"));
+            }
+            // So that the next try has it to reuse too.
+            os::writeFile(DataBAK + "/A.dbf", before.at("A.dbf"));
+        }
         // A folder that a failed rollback left for the next reader to empty may stay, empty.
         for (const QString& left :
              QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             ASSERT_TRUE(QDir(folders.CaleDate + "/Control/" + left).isEmpty()) << left.toStdString();
     }
     EXPECT_GT(failures, 30);
+    EXPECT_TRUE(reused);
+}
+
+TEST_F(DataBackup, ADamagedArchiveLeavesTheLastOnesCopy)
+{
+    holdOnly(saved);
+    CreeazaArhiva(office.session, archive, silent);
+    os::writeFile(archive, os::readFile(archive).chopped(1));
+    os::makeFolder(DataBAK);
+    os::writeFile(DataBAK + "/A.dbf", "from the restore before");
+    holdOnly(later);
+    EXPECT_THROW(restoreDataFolder(office.session, archive, silent), Error);
+    EXPECT_EQ(data(), later);
+    EXPECT_EQ(test::filesOf(DataBAK), (Files{{"A.dbf", "from the restore before"}}));
+}
+
+/// A file of DataBAK that has a second name elsewhere keeps its content for that name.
+TEST_F(DataBackup, ACopyWithASecondNameIsNotOverwritten)
+{
+    holdOnly(saved);
+    CreeazaArhiva(office.session, archive, silent);
+    os::makeFolder(DataBAK);
+    os::writeFile(office.scratch("elsewhere.dbf"), "someone's own");
+    ASSERT_TRUE(os::linkFile(office.scratch("elsewhere.dbf"), DataBAK + "/a.DBF"));
+    holdOnly(later);
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    EXPECT_EQ(data(), saved);
+    EXPECT_EQ(os::readFile(office.scratch("elsewhere.dbf")), "someone's own");
 }
 
 /// What the next restore keeps in DataBAK is what it found: the old data or the new, whatever the killed
