@@ -58,6 +58,26 @@ TEST(SystemFile, LocksBelongToTheOpenFile)
     EXPECT_TRUE(first.tryLock(1, File::Lock::Exclusive));
 }
 
+/// A file whose space is reused must have no other name that still wants its content.
+TEST(SystemFile, KnowsWhetherItHasASecondName)
+{
+    const QTemporaryDir folder;
+    const QString one = folder.filePath("one.dbf"), two = folder.filePath("two.dbf");
+    writeFile(one, "content");
+    EXPECT_TRUE(hasOneName(one));
+    ASSERT_TRUE(linkFile(one, two));
+    EXPECT_FALSE(hasOneName(one));
+    EXPECT_FALSE(hasOneName(two));
+    removeFile(two);
+    EXPECT_TRUE(hasOneName(one));
+    EXPECT_FALSE(hasOneName(folder.path()));
+    EXPECT_FALSE(hasOneName(folder.filePath("missing.dbf")));
+#ifndef Q_OS_WIN // where making a link needs no privilege
+    ASSERT_TRUE(QFile::link(one, folder.filePath("link.dbf")));
+    EXPECT_FALSE(hasOneName(folder.filePath("link.dbf")));
+#endif
+}
+
 TEST(ProgramFile, IsKnownToBeRun)
 {
     const QTemporaryDir folder;
