@@ -4,6 +4,8 @@
 #include "core/rules/rows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -126,13 +128,50 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys)
     return order;
 }
 
+/// The first sixteen UTF-16 units of a text, four to a number. Texts that differ there are in the
+/// order of `compare` by these; one that ends early counts as followed by zeros.
+inline std::array<std::uint64_t, 4> leadingLetters(QStringView text)
+{
+    std::array<std::uint64_t, 4> letters = {};
+    for (qsizetype at = 0; at < 16; ++at)
+        letters[at / 4] = letters[at / 4] << 16 | (at < text.size() ? text[at].unicode() : 0u);
+    return letters;
+}
+
+/// As `sortedOrder`, where `leading(i)` is a value that never orders keys[i] otherwise than `compare`
+/// does and already tells most keys apart: only keys with equal leading values are compared whole.
+/// Those values lie side by side, which spares the sort reading each key's texts wherever they are.
+template <class Key, class Leading>
+std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, Leading leading)
+{
+    using Value = std::decay_t<std::invoke_result_t<Leading&, std::size_t>>;
+    std::vector<std::pair<Value, std::size_t>> led;
+    led.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        led.emplace_back(leading(i), i);
+    std::ranges::stable_sort(led, [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return compare(keys[a.second], keys[b.second]) < 0;
+    });
+    std::vector<std::size_t> order;
+    order.reserve(led.size());
+    for (const auto& [value, at] : led)
+        order.push_back(at);
+    return order;
+}
+
 } // namespace keyOrder
 
 /// Sorts the rows and their keys, one for each row, by the keys. Rows with equal keys keep their order.
 template <class Row, class Key>
 void sortByKeys(std::vector<Row>& rows, std::vector<Key>& keys)
 {
-    std::vector<std::size_t> order = keyOrder::sortedOrder(keys);
+    std::vector<std::size_t> order;
+    if constexpr (std::is_same_v<Key, QString>)
+        order = keyOrder::sortedOrder(keys, [&](std::size_t i) { return keyOrder::leadingLetters(keys[i]); });
+    else
+        order = keyOrder::sortedOrder(keys);
     permute(keys, order);
     permute(rows, std::move(order));
 }

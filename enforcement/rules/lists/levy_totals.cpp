@@ -71,6 +71,25 @@ auto analyticIdentity(const Gospodar* taxpayer)
                       taxpayer->ADRESA);
 }
 
+/// What orders most identities: localities and person types are few, so each pair of them is ranked
+/// once, and then come the name's first sixteen letters.
+auto identityLeads(const std::vector<decltype(analyticIdentity(nullptr))>& identities)
+{
+    std::map<std::pair<QString, QString>, std::size_t, keyOrder::Less> places;
+    std::vector<decltype(places)::iterator> placeOf;
+    placeOf.reserve(identities.size());
+    for (const auto& identity : identities)
+        placeOf.push_back(places.try_emplace({std::get<0>(identity), std::get<1>(identity)}).first);
+    std::size_t rank = 0;
+    for (auto& [place, itsRank] : places)
+        itsRank = rank++;
+    std::vector<std::pair<std::size_t, std::array<std::uint64_t, 4>>> leads;
+    leads.reserve(identities.size());
+    for (std::size_t i = 0; i < identities.size(); ++i)
+        leads.emplace_back(placeOf[i]->second, keyOrder::leadingLetters(std::get<2>(identities[i])));
+    return [leads = std::move(leads)](std::size_t i) { return leads[i]; };
+}
+
 /// The amounts of each taxpayer, in the order of `town.taxpayers`.
 std::vector<std::vector<AnalyticLine>> analyticAmounts(const ListSources& town)
 {
@@ -189,7 +208,9 @@ std::vector<AnalyticLine> analyticLines(const ListSources& town, const LevySelec
     identities.reserve(taxpayers.size());
     for (const Gospodar* taxpayer : taxpayers)
         identities.push_back(analyticIdentity(taxpayer));
-    sortByKeys(taxpayers, identities);
+    std::vector<std::size_t> order = keyOrder::sortedOrder(identities, identityLeads(identities));
+    permute(identities, order);
+    permute(taxpayers, std::move(order));
 
     const auto amounts = analyticAmounts(town);
     std::vector<AnalyticLine> lines;

@@ -57,6 +57,37 @@ TEST(SortByKey, KeepsTheOrderOfEqualKeysAndComparesTuplesByTheirParts)
     EXPECT_THAT(idsOf(keyed), ElementsAre(2, 4, 1, 3));
 }
 
+/// Texts are sorted by their first sixteen letters, and whole only where those are equal.
+TEST(SortByKeys, OrdersTextsAsComparingThemWholeDoes)
+{
+    const char32_t astral[] = {0x1F600, 0};
+    const QString beyond16 = "POPESCU ION VASILE";
+    std::vector<QString> keys = {beyond16 + "B",
+                                 beyond16 + "A",
+                                 beyond16,
+                                 "POPESCU ION VASIL",
+                                 "",
+                                 QString(),
+                                 "popescu",
+                                 "POPESCU",
+                                 QString::fromLatin1("A\0B", 3),
+                                 "A",
+                                 QString::fromLatin1("A\0", 2),
+                                 QString(QChar(0xFF01)),
+                                 QString::fromUcs4(astral),
+                                 "Ștefan",
+                                 "Stefan",
+                                 beyond16 + "A"};
+    std::vector<std::size_t> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), std::size_t(0));
+    std::ranges::stable_sort(expected, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+
+    std::vector<std::size_t> rows(keys.size());
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
+    sortByKeys(rows, keys);
+    EXPECT_EQ(rows, expected);
+}
+
 TEST(ByTaxpayer, FindsEachTaxpayersRowsInTheTablesOrder)
 {
     const ByTaxpayer<Row> rows(std::vector<Row>{{7, "a"}, {3, "b"}, {7, "c"}, {5, "d"}, {3, "e"}, {7, "f"}});
