@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -136,6 +137,26 @@ inline std::array<std::uint64_t, 4> leadingLetters(QStringView text)
     for (qsizetype at = 0; at < 16; ++at)
         letters[at / 4] = letters[at / 4] << 16 | (at < text.size() ? text[at].unicode() : 0u);
     return letters;
+}
+
+/// For each key, the rank of its value among the distinct ones, in the order of `compare`. Cheap where
+/// the values are few, as localities are.
+template <class Key>
+std::vector<std::size_t> ranks(const std::vector<Key>& keys)
+{
+    std::map<Key, std::size_t, Less> distinct;
+    std::vector<typename decltype(distinct)::iterator> of;
+    of.reserve(keys.size());
+    for (const Key& key : keys)
+        of.push_back(distinct.try_emplace(key).first);
+    std::size_t rank = 0;
+    for (auto& [value, itsRank] : distinct)
+        itsRank = rank++;
+    std::vector<std::size_t> result;
+    result.reserve(keys.size());
+    for (const auto& found : of)
+        result.push_back(found->second);
+    return result;
 }
 
 /// As `sortedOrder`, where `leading(i)` is a value that never orders keys[i] otherwise than `compare`

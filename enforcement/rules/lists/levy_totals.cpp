@@ -71,22 +71,18 @@ auto analyticIdentity(const Gospodar* taxpayer)
                       taxpayer->ADRESA);
 }
 
-/// What orders most identities: localities and person types are few, so each pair of them is ranked
-/// once, and then come the name's first sixteen letters.
+/// What orders most identities: the rank of the few pairs of locality and person type, and then the
+/// name's first sixteen letters.
 auto identityLeads(const std::vector<decltype(analyticIdentity(nullptr))>& identities)
 {
-    std::map<std::pair<QString, QString>, std::size_t, keyOrder::Less> places;
-    std::vector<decltype(places)::iterator> placeOf;
-    placeOf.reserve(identities.size());
+    std::vector<std::pair<QString, QString>> places;
+    places.reserve(identities.size());
     for (const auto& identity : identities)
-        placeOf.push_back(places.try_emplace({std::get<0>(identity), std::get<1>(identity)}).first);
-    std::size_t rank = 0;
-    for (auto& [place, itsRank] : places)
-        itsRank = rank++;
+        places.emplace_back(std::get<0>(identity), std::get<1>(identity));
     std::vector<std::pair<std::size_t, std::array<std::uint64_t, 4>>> leads;
     leads.reserve(identities.size());
-    for (std::size_t i = 0; i < identities.size(); ++i)
-        leads.emplace_back(placeOf[i]->second, keyOrder::leadingLetters(std::get<2>(identities[i])));
+    for (std::size_t i = 0; const std::size_t place : keyOrder::ranks(places))
+        leads.emplace_back(place, keyOrder::leadingLetters(std::get<2>(identities[i++])));
     return [leads = std::move(leads)](std::size_t i) { return leads[i]; };
 }
 

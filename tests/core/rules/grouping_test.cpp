@@ -88,6 +88,12 @@ TEST(SortByKeys, OrdersTextsAsComparingThemWholeDoes)
     EXPECT_EQ(rows, expected);
 }
 
+TEST(Ranks, AreInTheOrderOfTheTextsAndOneForEqualOnes)
+{
+    EXPECT_THAT(keyOrder::ranks(std::vector<QString>{"VALEA", "", "DEALU", QString(), "VALEA", "dealu"}),
+                ElementsAre(2, 0, 1, 0, 2, 3));
+}
+
 TEST(ByTaxpayer, FindsEachTaxpayersRowsInTheTablesOrder)
 {
     const ByTaxpayer<Row> rows(std::vector<Row>{{7, "a"}, {3, "b"}, {7, "c"}, {5, "d"}, {3, "e"}, {7, "f"}});
