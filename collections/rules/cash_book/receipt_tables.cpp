@@ -60,18 +60,37 @@ public:
 private:
     std::size_t rowOf(const Chitante& line, SameRow sameRow)
     {
-        const auto [first, last] = rowsById_.equal_range(line.IDCHIT);
-        for (auto known = first; known != last; ++known) {
-            if (sameRow(rows_[known->second], line))
-                return known->second;
+        if (!indexed_ && !rows_.empty() && line.IDCHIT < rows_.back().IDCHIT)
+            index();
+        if (indexed_) {
+            const auto [first, last] = rowsById_.equal_range(line.IDCHIT);
+            for (auto known = first; known != last; ++known) {
+                if (sameRow(rows_[known->second], line))
+                    return known->second;
+            }
+            rowsById_.emplace(line.IDCHIT, rows_.size());
+        } else {
+            for (std::size_t row = rows_.size(); row-- > 0 && rows_[row].IDCHIT == line.IDCHIT;) {
+                if (sameRow(rows_[row], line))
+                    return row;
+            }
         }
-        rowsById_.emplace(line.IDCHIT, rows_.size());
         rows_.push_back({line.IDCHIT, line.TIP, line.SERIA, line.NR, line.DATAI, line.ROL, line.NUMEP,
                          line.TIPF, line.INCANUME});
         return rows_.size() - 1;
     }
 
+    /// Lines come in the order of their receipts, but for those written later to an older receipt.
+    /// Until such a line comes, the rows of a receipt are the last ones, and no index is needed.
+    void index()
+    {
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            rowsById_.emplace(rows_[row].IDCHIT, row);
+        indexed_ = true;
+    }
+
     std::vector<ReceiptTableRow> rows_;
+    bool indexed_ = false;
     std::unordered_multimap<Id, std::size_t> rowsById_;
     std::deque<Share> shares_;
 };

@@ -129,7 +129,7 @@ TEST_F(CashBook, TheSummariesOfCashReceiptsAgreeWithEachOther)
     EXPECT_THAT(rowsOf(showServiceNote(session, {day.period, "ADMIN"}), 1), Contains("1|3|335|222|100|13"));
 }
 
-TEST_F(CashBook, ReceiptsByAccountKeepEachPaymentWholeWhateverItsNumberAndAccounts)
+TEST_F(CashBook, ReceiptsByAccountKeepEachPaymentWholeWhateverItsNumberAccountsAndOrder)
 {
     const auto card = [](Id IDCHIT, const char* CODCLAS, Lei CURENT, Lei MAJOR) {
         return Chitante{.IDCHIT = IDCHIT,
@@ -141,8 +141,9 @@ TEST_F(CashBook, ReceiptsByAccountKeepEachPaymentWholeWhateverItsNumberAndAccoun
                         .TOTAL = CURENT + MAJOR,
                         .TIP = bankPayment};
     };
-    add(card(90, "1802.F", 10, 0), card(90, "1802.F", 20, 1), card(90, "VECHI", 100, 2),
-        card(91, "1802.F", 5, 0));
+    // A line written later to an older payment still joins its row.
+    add(card(90, "1802.F", 10, 0), card(91, "1802.F", 5, 0), card(90, "1802.F", 20, 1),
+        card(90, "VECHI", 100, 2));
     EXPECT_THAT(rowsOf(showReceiptsByAccount(session, {{june15, june15}, {}, true}), 7),
                 ElementsAre("R.O.L.|Titular|Nr.chit.|VECHI|1802.F|TOTAL", testing::_,
                             "|Disp.plata - 0 /15.06.2027|102|31|133", "|Disp.plata - 0 /15.06.2027|5|5",
