@@ -46,20 +46,7 @@ void sortByRoll(std::vector<Gospodar>& taxpayers)
 
 void sortByLocalityAndRoll(std::vector<Gospodar>& taxpayers)
 {
-    // A town has a few localities: their ranks order the taxpayers without reading a name at each
-    // comparison.
-    std::vector<QString> localities;
-    localities.reserve(taxpayers.size());
-    for (const Gospodar& taxpayer : taxpayers)
-        localities.push_back(taxpayer.SATUL);
-    const std::vector<std::size_t> locality = keyOrder::ranks(localities);
-    localities = {};
-
-    std::vector<std::pair<std::size_t, std::optional<Fixed>>> keys;
-    keys.reserve(taxpayers.size());
-    for (std::size_t i = 0; i < taxpayers.size(); ++i)
-        keys.emplace_back(locality[i], rollNumber(taxpayers[i].ROL));
-    permute(taxpayers, keyOrder::sortedOrder(keys));
+    sortByLocalityAndRollOf(taxpayers, std::identity(), [](const Gospodar&) { return 0; });
 }
 
 std::vector<Gospodar> selectTaxpayers(std::vector<Gospodar> taxpayers, const TaxpayerFilter& filter)

@@ -211,6 +211,36 @@ void sortByKey(std::vector<Row>& rows, Key key)
     permute(rows, std::move(order));
 }
 
+/// For each row, the rank of `value(row)` among the distinct values (see `keyOrder::ranks`): for values
+/// that are few, as localities and person types are, so that a sort compares numbers and not texts.
+template <class Row, class Value>
+std::vector<std::size_t> ranksOf(const std::vector<Row>& rows, Value value)
+{
+    using Key = std::decay_t<std::invoke_result_t<Value&, const Row&>>;
+    std::vector<Key> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows)
+        values.push_back(std::invoke(value, row));
+    return keyOrder::ranks(values);
+}
+
+/// Sorts the rows by the locality and the roll's number of `owner(row)`, and then by `then(row)`. Rows
+/// with equal keys keep their order.
+template <class Row, class Owner, class Then>
+void sortByLocalityAndRollOf(std::vector<Row>& rows, Owner owner, Then then)
+{
+    // A town has a few localities: their ranks order the rows without reading a name at each comparison.
+    const std::vector<std::size_t> locality =
+        ranksOf(rows, [&](const Row& row) { return QStringView(std::invoke(owner, row).SATUL); });
+    using Tie = std::decay_t<std::invoke_result_t<Then&, const Row&>>;
+    std::vector<std::tuple<std::size_t, std::optional<Fixed>, Tie>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keys.emplace_back(locality[i], rollNumber(std::invoke(owner, rows[i]).ROL),
+                          std::invoke(then, rows[i]));
+    permute(rows, keyOrder::sortedOrder(keys));
+}
+
 /// Roll "9" comes before roll "10".
 void sortByRoll(std::vector<Gospodar>& taxpayers);
 void sortByLocalityAndRoll(std::vector<Gospodar>& taxpayers);

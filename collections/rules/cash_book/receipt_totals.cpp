@@ -81,7 +81,18 @@ std::vector<ArrearsCollected> arrearsCollected(const ReceiptScan& scan)
         return std::tuple(QStringView(a.GRUPA), QStringView(a.TIPF), QStringView(a.SATUL), rollNumber(a.ROL),
                           QStringView(a.ROL), a.DATAI, QStringView(a.TIP), QStringView(a.SERIA), a.NR);
     };
-    sortByKey(lines, key);
+    // The levies, person types and localities are few: the rank of each line's three orders the lines
+    // without reading those texts at each comparison. Only lines of one place and roll number are
+    // compared by the rest of the key.
+    const std::vector<std::size_t> place = ranksOf(lines, [](const ArrearsCollected& a) {
+        return std::tuple(QStringView(a.GRUPA), QStringView(a.TIPF), QStringView(a.SATUL));
+    });
+    std::vector<std::tuple<QStringView, QDate, QStringView, QStringView, std::int64_t>> rest;
+    rest.reserve(lines.size());
+    for (const ArrearsCollected& a : lines)
+        rest.emplace_back(a.ROL, a.DATAI, a.TIP, a.SERIA, a.NR);
+    permute(lines, keyOrder::sortedOrder(
+                       rest, [&](std::size_t i) { return std::pair(place[i], rollNumber(lines[i].ROL)); }));
 
     std::vector<ArrearsCollected> merged;
     for (ArrearsCollected& line : lines) {

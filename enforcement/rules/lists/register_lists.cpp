@@ -68,7 +68,15 @@ QDate deregisteredOn(const AutoDet& vehicle)
 std::vector<OwnedRow<AutoDet>> allVehicles(const ListSources& town)
 {
     auto lines = town.owned(town.vehicles);
-    sortByKey(lines, [](const auto& line) { return std::pair(line.owner->TIP, line.owner->ROL); });
+    const std::vector<std::size_t> type =
+        ranksOf(lines, [](const auto& line) { return QStringView(line.owner->TIP); });
+    std::vector<std::pair<std::size_t, QStringView>> keys;
+    keys.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        keys.emplace_back(type[i], lines[i].owner->ROL);
+    permute(lines, keyOrder::sortedOrder(keys, [&](std::size_t i) {
+                return std::pair(keys[i].first, keyOrder::leadingLetters(keys[i].second));
+            }));
     return lines;
 }
 
@@ -80,9 +88,9 @@ std::vector<OwnedRow<AutoDet>> vehiclesOfRoll(const ListSources& town, const Tax
         return !filter.admits(*line.owner) || line.row->DataIn >= dayNumber(PrimaZiAn()) ||
                (removed.isValid() && removed < PrimaZiAn());
     });
-    sortByKey(lines, [](const auto& line) {
-        return std::tuple(line.owner->SATUL, rollNumber(line.owner->ROL), line.owner->IDGOS);
-    });
+    sortByLocalityAndRollOf(
+        lines, [](const auto& line) -> const Gospodar& { return *line.owner; },
+        [](const auto& line) { return line.owner->IDGOS; });
     return lines;
 }
 

@@ -91,10 +91,11 @@ std::vector<ListedBuilding> listedBuildings(const RollSources& town, const Taxpa
         if (owners.empty() ? filter.admits({}) : filter.admits(owners.front()))
             lines.push_back({owners.empty() ? nullptr : &owners.front(), &building});
     }
-    sortByKey(lines, [nobody = Gospodar()](const ListedBuilding& line) {
-        const Gospodar& owner = line.owner ? *line.owner : nobody;
-        return std::tuple(QStringView(owner.SATUL), rollNumber(owner.ROL), line.building->IDMANUAL);
-    });
+    const Gospodar nobody;
+    sortByLocalityAndRollOf(
+        lines,
+        [&](const ListedBuilding& line) -> const Gospodar& { return line.owner ? *line.owner : nobody; },
+        [](const ListedBuilding& line) { return line.building->IDMANUAL; });
     return lines;
 }
 

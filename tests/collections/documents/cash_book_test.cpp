@@ -199,12 +199,18 @@ TEST_F(CashBook, CompensationsStandApartFromTheMoneyTaken)
                             .MAJOREST = 2,
                             .TOTAL = 2,
                             .TIP = bankPayment};
-    add(transfer, transfer);
+    Chitante elsewhere = transfer;
+    elsewhere.NR = 6;
+    elsewhere.SATUL = "DEALU";
+    elsewhere.ROL = "200";
+    add(transfer, transfer, elsewhere);
     const QString arrears = showArrearsCollected(session, day);
+    // By locality first, then by the roll's number.
     EXPECT_THAT(rowsOf(arrears, 8),
-                ElementsAre("1|VALEA MARE|F|99|Virament|5|15.03.2027|Impozit pe cladiri|4",
-                            "2|VALEA MARE|F|101|Chitanta|41|15.03.2027|Impozit pe cladiri|100|10",
-                            "TOTAL|100|14"));
+                ElementsAre("1|DEALU|F|200|Virament|6|15.03.2027|Impozit pe cladiri|2",
+                            "2|VALEA MARE|F|99|Virament|5|15.03.2027|Impozit pe cladiri|4",
+                            "3|VALEA MARE|F|101|Chitanta|41|15.03.2027|Impozit pe cladiri|100|10",
+                            "TOTAL|100|16"));
     EXPECT_THAT(rowsOf(arrears, 8, 2),
                 ElementsAre("1|VALEA MARE|F|104|Nota contab.|7|15.03.2027|Impozit pe teren intravilan|39",
                             "TOTAL|39|0"));
