@@ -40,15 +40,12 @@ std::vector<Gospodar> loadRegister(Database& db)
     std::vector<Gospodar> rows = ReadTransaction(db).all<Gospodar>();
     // The keys only view the texts: they are dropped before the rows move. Ties keep the table's order.
     std::vector<std::tuple<QStringView, QStringView, QStringView>> keys;
-    std::vector<QStringView> localities;
     keys.reserve(rows.size());
-    localities.reserve(rows.size());
-    for (const Gospodar& row : rows) {
+    for (const Gospodar& row : rows)
         keys.emplace_back(row.SATUL, row.NUMEP, row.ROL);
-        localities.emplace_back(row.SATUL);
-    }
     // Localities are few, so their ranks and the names' first letters decide most comparisons.
-    const std::vector<std::size_t> places = keyOrder::ranks(localities);
+    const std::vector<std::size_t> places =
+        ranksOf(rows, [](const Gospodar& row) { return QStringView(row.SATUL); });
     std::vector<std::size_t> order = keyOrder::sortedOrder(keys, [&](std::size_t i) {
         return std::pair(places[i], keyOrder::leadingLetters(std::get<1>(keys[i])));
     });

@@ -75,13 +75,12 @@ auto analyticIdentity(const Gospodar* taxpayer)
 /// name's first sixteen letters.
 auto identityLeads(const std::vector<decltype(analyticIdentity(nullptr))>& identities)
 {
-    std::vector<std::pair<QString, QString>> places;
-    places.reserve(identities.size());
-    for (const auto& identity : identities)
-        places.emplace_back(std::get<0>(identity), std::get<1>(identity));
+    const std::vector<std::size_t> places = ranksOf(identities, [](const auto& identity) {
+        return std::pair(QStringView(std::get<0>(identity)), QStringView(std::get<1>(identity)));
+    });
     std::vector<std::pair<std::size_t, std::array<std::uint64_t, 4>>> leads;
     leads.reserve(identities.size());
-    for (std::size_t i = 0; const std::size_t place : keyOrder::ranks(places))
+    for (std::size_t i = 0; const std::size_t place : places)
         leads.emplace_back(place, keyOrder::leadingLetters(std::get<2>(identities[i++])));
     return [leads = std::move(leads)](std::size_t i) { return leads[i]; };
 }
