@@ -35,10 +35,10 @@ void removeRowsOf(WriteTransaction& tx, Id IDGOS)
 
 } // namespace
 
-std::vector<Gospodar> loadRegister(Database& db)
+TaxpayerRegister loadRegister(Database& db)
 {
     std::vector<Gospodar> rows = ReadTransaction(db).all<Gospodar>();
-    // The keys only view the texts: they are dropped before the rows move. Ties keep the table's order.
+    // Ties keep the table's order.
     std::vector<std::tuple<QStringView, QStringView, QStringView>> keys;
     keys.reserve(rows.size());
     for (const Gospodar& row : rows)
@@ -49,9 +49,7 @@ std::vector<Gospodar> loadRegister(Database& db)
     std::vector<std::size_t> order = keyOrder::sortedOrder(keys, [&](std::size_t i) {
         return std::pair(places[i], keyOrder::leadingLetters(std::get<1>(keys[i])));
     });
-    keys = {};
-    permute(rows, std::move(order));
-    return rows;
+    return {std::move(rows), std::move(order)};
 }
 
 Gospodar requireTaxpayer(Transaction& tx, Id IDGOS)

@@ -4,8 +4,15 @@
 
 namespace zumiro {
 
-/// Every file, by locality, name and roll number (as text).
-std::vector<Gospodar> loadRegister(Database& db);
+/// Every file, as the table holds them, and the order of the register: by locality, name and roll
+/// number (as text). The rows stay where they were read, since moving so many wide rows into that order
+/// would take longer than sorting it.
+struct TaxpayerRegister {
+    std::vector<Gospodar> rows;
+    /// Positions in `rows`.
+    std::vector<std::size_t> order;
+};
+TaxpayerRegister loadRegister(Database& db);
 
 /// Throws Error when another computer has deleted the file since it was shown.
 Gospodar requireTaxpayer(Transaction& tx, Id IDGOS);

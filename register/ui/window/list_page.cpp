@@ -99,7 +99,7 @@ void TaxpayerListPage::open()
 void TaxpayerListPage::release()
 {
     SMDBGrid3->setRows({});
-    Gx = std::vector<Gospodar>();
+    Gx = {};
 }
 
 QStringList TaxpayerListPage::localities() const
@@ -112,11 +112,11 @@ QStringList TaxpayerListPage::localities() const
 
 void TaxpayerListPage::readRegister()
 {
-    std::vector<Gospodar> rows = loadRegister(db());
+    TaxpayerRegister files = loadRegister(db());
     QStringList names, ofZones;
-    for (const Gospodar& row : rows) {
-        if (names.isEmpty() || names.last() != row.SATUL)
-            names << row.SATUL;
+    for (const std::size_t file : files.order) {
+        if (names.isEmpty() || names.last() != files.rows[file].SATUL)
+            names << files.rows[file].SATUL;
     }
     for (const DefZone& zone : loadZones(db()))
         ofZones << zone.LOCALIT;
@@ -127,7 +127,7 @@ void TaxpayerListPage::readRegister()
     ui::setItems(SatCombo, {anyLocality});
     UmpleCombo(SatCombo, names + ofZones);
     SatCombo->setCurrentIndex(std::max(0, SatCombo->findText(chosen)));
-    Gx = std::move(rows);
+    Gx = std::move(files);
     PuneFiltru();
 }
 
@@ -157,7 +157,8 @@ void TaxpayerListPage::PuneFiltru()
     const QString roll = ROLEd->text().trimmed();
     const QString name = NumeEd->text().trimmed();
     std::vector<const Gospodar*> shown;
-    for (const Gospodar& row : Gx) {
+    for (const std::size_t file : Gx.order) {
+        const Gospodar& row = Gx.rows[file];
         if ((locality.isEmpty() || row.SATUL.compare(locality, Qt::CaseInsensitive) == 0) &&
             (roll.isEmpty() || row.ROL == roll) && (name.isEmpty() || row.NUMEP.startsWith(name)))
             shown.push_back(&row);

@@ -3,6 +3,7 @@
 #include "core/rules/rows.h"
 #include "core/store/session.h"
 #include "core/ui/kit.h"
+#include "register/store/taxpayers.h"
 
 namespace zumiro {
 
@@ -45,8 +46,8 @@ private:
 
     Desktop& desktop_;
     ui::Handler onMove_;
-    /// The whole register. The grid points into it.
-    std::vector<Gospodar> Gx;
+    /// The whole register. The grid points into its rows.
+    TaxpayerRegister Gx;
 
     QComboBox* const SatCombo = ui::sized(ui::combo("SatCombo"), 200);
     QLineEdit* const ROLEd = ui::sized(ui::upperEdit("ROLEd", 9), 100);

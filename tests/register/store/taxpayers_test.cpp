@@ -34,8 +34,9 @@ TEST_F(Taxpayers, TheRegisterIsInOrderOfLocalityNameAndRoll)
         addTaxpayer(db, taxpayer);
 
     std::vector<std::pair<QString, Id>> order;
-    for (const Gospodar& taxpayer : loadRegister(db))
-        order.emplace_back(taxpayer.ROL, taxpayer.IDGOS);
+    const TaxpayerRegister files = loadRegister(db);
+    for (const std::size_t file : files.order)
+        order.emplace_back(files.rows[file].ROL, files.rows[file].IDGOS);
     EXPECT_THAT(order, ElementsAre(std::pair("7", 2), std::pair("1", 5), std::pair("10", 4),
                                    std::pair("3", 3), std::pair("3", 6), std::pair("9", 1)));
 }
