@@ -15,9 +15,21 @@
 namespace zumiro::bench {
 namespace {
 
-/// Each town is made once in a run.
+/// Each town is made once in a run, or once in all runs that name the same ZUMIRO_BENCH_TOWNS folder,
+/// as scripts/bench-table does when it runs each benchmark in a process of its own.
 Folders masterTown(int taxpayers)
 {
+    if (const QString shared = qEnvironmentVariable("ZUMIRO_BENCH_TOWNS"); !shared.isEmpty()) {
+        const Folders folders = Folders::local(shared + '/' + QString::number(taxpayers));
+        // Written last, so that a run broken off while making the town leaves none that looks whole.
+        const QString made = folders.CaleProgram + "/made";
+        if (!os::exists(made)) {
+            QDir(folders.CaleProgram).removeRecursively();
+            sample::makeTown(folders, taxpayers);
+            os::writeFile(made, {});
+        }
+        return folders;
+    }
     static std::map<int, QTemporaryDir> towns;
     const auto [town, isNew] = towns.try_emplace(taxpayers);
     const Folders folders = Folders::local(town->second.path());
