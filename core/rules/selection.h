@@ -182,17 +182,23 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, Leading leadi
     return order;
 }
 
+/// As `sortedOrder`; texts are told apart by their first letters where those differ.
+template <class Key>
+std::vector<std::size_t> sortedOrderOf(const std::vector<Key>& keys)
+{
+    if constexpr (std::is_same_v<Key, QString> || std::is_same_v<Key, QStringView>)
+        return sortedOrder(keys, [&](std::size_t i) { return leadingLetters(keys[i]); });
+    else
+        return sortedOrder(keys);
+}
+
 } // namespace keyOrder
 
 /// Sorts the rows and their keys, one for each row, by the keys. Rows with equal keys keep their order.
 template <class Row, class Key>
 void sortByKeys(std::vector<Row>& rows, std::vector<Key>& keys)
 {
-    std::vector<std::size_t> order;
-    if constexpr (std::is_same_v<Key, QString>)
-        order = keyOrder::sortedOrder(keys, [&](std::size_t i) { return keyOrder::leadingLetters(keys[i]); });
-    else
-        order = keyOrder::sortedOrder(keys);
+    std::vector<std::size_t> order = keyOrder::sortedOrderOf(keys);
     permute(keys, order);
     permute(rows, std::move(order));
 }
@@ -206,7 +212,7 @@ void sortByKey(std::vector<Row>& rows, Key key)
     keys.reserve(rows.size());
     for (const Row& row : rows)
         keys.push_back(std::invoke(key, row));
-    std::vector<std::size_t> order = keyOrder::sortedOrder(keys);
+    std::vector<std::size_t> order = keyOrder::sortedOrderOf(keys);
     keys = {};
     permute(rows, std::move(order));
 }

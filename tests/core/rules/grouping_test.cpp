@@ -82,6 +82,11 @@ TEST(SortByKeys, OrdersTextsAsComparingThemWholeDoes)
     std::iota(expected.begin(), expected.end(), std::size_t(0));
     std::ranges::stable_sort(expected, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
 
+    std::vector<std::size_t> byView(keys.size());
+    std::iota(byView.begin(), byView.end(), std::size_t(0));
+    sortByKey(byView, [&](std::size_t row) { return QStringView(keys[row]); });
+    EXPECT_EQ(byView, expected);
+
     std::vector<std::size_t> rows(keys.size());
     std::iota(rows.begin(), rows.end(), std::size_t(0));
     sortByKeys(rows, keys);
