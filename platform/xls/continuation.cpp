@@ -1,6 +1,7 @@
 #include "platform/xls/continuation.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zumiro::xls {
 namespace {
@@ -57,17 +58,48 @@ void settleFormulas(BookContent& book, SheetContent& sheet, const Part& part)
     });
 }
 
-std::vector<Area> mergesOf(const SheetContent& sheet, const Part& part)
-{
-    std::vector<Area> merges;
-    for (const Area& merge : sheet.merges) {
-        if (const auto rows = part.place(merge.rows))
-            merges.push_back({*rows, merge.columns});
-    }
-    return merges;
-}
+/// The merged areas of a long sheet, looked up by their first row. A long list has a merge on most of its
+/// rows, and going through all of them for each part would take time that grows with the square of the
+/// rows.
+class MergesByRow {
+    const std::vector<Area>& merges_;
+    /// Indices into the merges, by their first row.
+    std::vector<std::size_t> order_;
 
-SheetContent takePart(BookContent& book, SheetContent& sheet, const Part& part)
+    int firstRow(std::size_t index) const { return merges_[index].rows.first; }
+
+public:
+    explicit MergesByRow(const std::vector<Area>& merges) : merges_(merges), order_(merges.size())
+    {
+        std::iota(order_.begin(), order_.end(), std::size_t(0));
+        std::ranges::stable_sort(order_, {}, [this](std::size_t index) { return firstRow(index); });
+    }
+
+    /// Those that stand whole in the part, in the sheet's order.
+    std::vector<Area> of(const Part& part) const
+    {
+        std::vector<std::size_t> found;
+        const auto beginningIn = [&](int first, int last) {
+            if (first > last)
+                return;
+            const auto row = [this](std::size_t index) { return firstRow(index); };
+            found.insert(found.end(), std::ranges::lower_bound(order_, first, {}, row),
+                         std::ranges::upper_bound(order_, last, {}, row));
+        };
+        beginningIn(1, part.headings);
+        beginningIn(std::max(part.rows.first, part.headings + 1), part.rows.last);
+        std::ranges::sort(found);
+
+        std::vector<Area> merges;
+        for (const std::size_t index : found) {
+            if (const auto rows = part.place(merges_[index].rows))
+                merges.push_back({*rows, merges_[index].columns});
+        }
+        return merges;
+    }
+};
+
+SheetContent takePart(BookContent& book, SheetContent& sheet, const Part& part, const MergesByRow& merges)
 {
     SheetContent next = sheet.emptyCopy();
     next.rows.reserve(part.headings + part.rows.size());
@@ -80,7 +112,7 @@ SheetContent takePart(BookContent& book, SheetContent& sheet, const Part& part)
         for (Cell& cell : next.rows[index].cells)
             cell = next.adopt(cell, sheet);
     }
-    next.merges = mergesOf(sheet, part);
+    next.merges = merges.of(part);
     settleFormulas(book, next, part);
     return next;
 }
@@ -109,17 +141,18 @@ void continueSheet(BookContent& book, SheetContent& sheet)
     if (headings && (headings->size() < 1 || headings->last > std::min(nearRows, own.rows.last)))
         headings.reset();
 
+    const MergesByRow merges(sheet.merges);
     int number = book.numberOf(sheet);
     for (Part part{headings ? headings->last : 0, own.rows}; part.rows.last < rowCount;) {
         const int first = part.rows.last + 1;
         part.rows = {first, endOfPart(sheet, first, maxRows - part.headings, rowCount)};
-        const SheetContent& next = book.insertSheet(++number, takePart(book, sheet, part));
+        const SheetContent& next = book.insertSheet(++number, takePart(book, sheet, part, merges));
         if (headings)
             book.setHeadingRows(next, *headings);
     }
     sheet.rows.resize(own.rows.last);
     sheet.rows.shrink_to_fit();
-    sheet.merges = mergesOf(sheet, own);
+    sheet.merges = merges.of(own);
     settleFormulas(book, sheet, own);
 }
 

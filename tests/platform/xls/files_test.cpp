@@ -139,6 +139,42 @@ print(struct.unpack_from("<I", stream, at + 8)[0])
     EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", differentTexts, fileOf(file)}).trimmed(), "5000");
 }
 
+TEST_F(WorkbookFiles, ALongSheetGoesOnUnderItsHeadingsWithTheMergesOfItsRows)
+{
+    Workbook book;
+    Sheet sheet = book.sheet(1);
+    sheet.set(1, 1, "Titlu");
+    sheet.merge(1, 1, 1, 2);
+    sheet.set(2, 1, "Nume");
+    sheet.setHeadingRows(1, 2);
+    for (int row = 1'000; row <= 70'000; row += 1'000) {
+        sheet.set(row, 1, Fixed(row));
+        sheet.merge(row, 1, row, 2);
+    }
+    // Across the last row that a sheet may have: the second sheet begins above it.
+    sheet.merge(65'530, 3, 65'540, 3);
+
+    // Each sheet's lines, as the other reader lists them.
+    std::vector<QStringList> sheets;
+    for (const QString& line : asXlrdReads(book.save())) {
+        if (line.startsWith("sheet "))
+            sheets.emplace_back();
+        else if (!sheets.empty())
+            sheets.back() << line;
+    }
+    ASSERT_EQ(sheets.size(), 2u);
+    // The first holds the heading and 65 rows of a thousand; the second the heading, the merge across
+    // the limit and the other five, from row 65,530 on.
+    EXPECT_EQ(sheets[0].filter("merge").size(), 66);
+    EXPECT_THAT(sheets[1].filter("merge"),
+                ElementsAre("merge A1 B1", "merge C3 C13", "merge A473 B473", "merge A1473 B1473",
+                            "merge A2473 B2473", "merge A3473 B3473", "merge A4473 B4473"));
+    for (const char* merge : {"merge A1 B1", "merge A1000 B1000", "merge A65000 B65000"})
+        EXPECT_TRUE(sheets[0].contains(merge)) << merge;
+    EXPECT_TRUE(sheets[0].filter("merge C").isEmpty());
+    EXPECT_EQ(sheets[1].filter("cell A473 66000.0 ").size(), 1);
+}
+
 TEST_F(WorkbookFiles, LibreOfficePrintsEveryPageWithItsHeading)
 {
     Workbook book(compileTemplate(
