@@ -103,7 +103,7 @@ int compare(const std::tuple<T...>& a, const std::tuple<T...>& b)
     int result = 0;
     [&]<std::size_t... I>(std::index_sequence<I...>)
     {
-        (((result = compare(std::get<I>(a), std::get<I>(b))) == 0) && ...);
+        static_cast<void>((((result = compare(std::get<I>(a), std::get<I>(b))) == 0) && ...));
     }
     (std::index_sequence_for<T...>());
     return result;

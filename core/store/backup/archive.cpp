@@ -329,11 +329,11 @@ private:
     {
         std::vector<Candidate*> entries;
         QSet<QString> named;
-        for (const std::size_t index : chain | std::views::reverse) {
-            const QString name = candidates_[index].name.toCaseFolded();
+        for (auto index = chain.rbegin(); index != chain.rend(); ++index) {
+            const QString name = candidates_[*index].name.toCaseFolded();
             if (!named.contains(name)) {
                 named.insert(name);
-                entries.push_back(&candidates_[index]);
+                entries.push_back(&candidates_[*index]);
             }
         }
         // The largest first, since each goes through one thread.
