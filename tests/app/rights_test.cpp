@@ -1,8 +1,10 @@
+#include "core/documents/templates.h"
 #include "core/ui/admin/admin_window.h"
 #include "core/ui/backup/backup_window.h"
 #include "core/ui/backup/remote_copy_window.h"
 #include "core/ui/manual_checks_window.h"
 #include "platform/os/file.h"
+#include "register/ui/agriculture/differences_window.h"
 #include "register/ui/agriculture/import_dialog.h"
 #include "register/ui/register_window.h"
 #include "tests/app/program.h"
@@ -19,6 +21,7 @@ struct Rights : testing::Test, Program {
     Rights()
     {
         os::makeFolder(backupFolder);
+        os::writeFile(db.folder() + "/Aviz.rtf", "edited");
         add(rent, Chitante{.IDCHIT = 1, .GRUPA = rent.GRUPA, .CODCLAS = rent.CODCLF, .TIPF = "F"});
         clerk.improvise([this](QDialog& window) {
             if (window.objectName() != "Erori") {
@@ -119,6 +122,37 @@ const RestrictedAction actions[] = {
      [](Rights& t) {
          PreluareRegistruAgricol(t.desktop);
          return t.asked("chooser");
+     }},
+    {"Compara Terenurile cu Registrul Agricol", "++--",
+     [](Rights& t) {
+         ComparaTerenClick(t.desktop);
+         return t.heard("Alegeti de la Adminitrare");
+     }},
+    {">> Opereaza of a decrease borderou", "++--",
+     [](Rights& t) {
+         const auto before = t.all<Debit>().size();
+         t.agree = "Scazaminte";
+         t.work = [](QDialog& w) { type(w, "BSNr", "8\n"); };
+         t.desktop.window<TDifTRA>().ShowDiferente({{.ROL = "4",
+                                                     .extravilan = true,
+                                                     .CATEG = "Teren arabil",
+                                                     .NRLIN = 1,
+                                                     .TSUP = Fixed(3),
+                                                     .RSUP = Fixed(1)}});
+         return t.all<Debit>().size() > before && t.heard("Borderoul BS 8 a fost operat!");
+     }},
+    {"Editare model", "++--",
+     [](Rights& t) {
+         find<QAction>(t.main, "ModelEdit Aviz.rtf").trigger();
+         return !t.opened.isEmpty() && t.opened.takeLast().endsWith("Aviz.rtf");
+     }},
+    {"Refa modelul initial", "++--",
+     [](Rights& t) {
+         const QString path = t.db.folder() + "/Aviz.rtf";
+         os::writeFile(path, "edited");
+         t.agree = "modelul initial";
+         find<QAction>(t.main, "RefaModel Aviz.rtf").trigger();
+         return os::readFile(path) == templateBytes("Aviz.rtf") && t.heard("reinitializat");
      }},
 };
 

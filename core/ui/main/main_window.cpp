@@ -40,6 +40,7 @@ constexpr std::pair<const char*, Restricted> restrictedEntries[] = {
     {"MButGosp", Restricted::Registru},
     {"SalvareRestaurareBazadedate1", Restricted::SalvareRestaurare},
     {"PreluarePelvoni2020", Restricted::PreluareRegistruAgricol},
+    {"ComparaTeren", Restricted::ComparaTerenuri},
     {"Verificarebaze1", Restricted::VerificareBaze},
 };
 
@@ -115,7 +116,7 @@ void TForm3::bindOwnEntries()
     };
     fillListsMenu(ui::named(menuUnder("MBut2"), "PopupMenu2"));
     fillToolsMenu(ui::named(menuUnder("UtilBut"), "PopupMenu1"));
-    fillTemplateMenu(findChild<QMenu*>("Modele"), session_.folders);
+    fillTemplateMenu(findChild<QMenu*>("Modele"), session_);
     fillLegislationMenu(findChild<QMenu*>("Legislatie"), session_.folders);
 
     bind("ToolButton1", [this] { showLoggedIn(false); });
@@ -257,6 +258,7 @@ void TForm3::applyRights()
         else
             entry(name)->setVisible(mayRun(level, action));
     }
+    findChild<QMenu*>("Modele")->menuAction()->setVisible(mayRun(level, Restricted::ModeleListare));
 }
 
 void TForm3::Contulmeu1Click()
