@@ -1,13 +1,17 @@
 #include "core/documents/templates.h"
+#include "core/store/levies.h"
 #include "core/ui/admin/admin_window.h"
 #include "core/ui/backup/backup_window.h"
 #include "core/ui/backup/remote_copy_window.h"
+#include "core/ui/levy_nomenclator.h"
 #include "core/ui/manual_checks_window.h"
 #include "platform/os/file.h"
 #include "register/ui/agriculture/differences_window.h"
 #include "register/ui/agriculture/import_dialog.h"
 #include "register/ui/register_window.h"
 #include "tests/app/program.h"
+
+#include <QMenu>
 
 namespace zumiro::test {
 namespace {
@@ -58,6 +62,18 @@ struct Rights : testing::Test, Program {
     {
         told += clerk.said();
         return told.find(part) != told.npos;
+    }
+
+    /// Works the nomenclator, opened as the cashier's windows open it.
+    void inNomenclator(const std::function<void(TFClasificare&)>& script)
+    {
+        clerk.expect<TFClasificare>(script);
+        desktop.window<TFClasificare>().ArataNomenclator();
+    }
+    /// A hidden button is pressed all the same, as code can.
+    static void pressHidden(QWidget& window, const QString& button)
+    {
+        find<QPushButton>(window, button).click();
     }
 
     void logInAs(const QString& user)
@@ -154,6 +170,37 @@ const RestrictedAction actions[] = {
          find<QAction>(t.main, "RefaModel Aviz.rtf").trigger();
          return os::readFile(path) == templateBytes("Aviz.rtf") && t.heard("reinitializat");
      }},
+    {"&Adauga in the nomenclator", "++--",
+     [](Rights& t) {
+         t.inNomenclator([](TFClasificare& w) { Rights::pressHidden(w, "AddBut"); });
+         return t.cameWindow<TFAddCODCL>();
+     }},
+    {"&Modifica in the nomenclator", "++--",
+     [](Rights& t) {
+         t.inNomenclator([](TFClasificare& w) { Rights::pressHidden(w, "ModBut"); });
+         return t.cameWindow<TFAddCODCL>();
+     }},
+    {"&Sterge in the nomenclator", "++--",
+     [](Rights& t) {
+         t.inNomenclator([](TFClasificare& w) {
+             const auto names = gridColumn(w, "SMDBGrid2", "Denumirea creantei");
+             clickRow(w, "SMDBGrid2", int(std::ranges::find(names, "Chirie") - names.begin()));
+             Rights::pressHidden(w, "DelBut");
+         });
+         return t.asked("stergeti creanta");
+     }},
+    {"Memoreaza of a levy's changed account, which past receipts take", "++--",
+     [](Rights& t) {
+         t.work = [](QDialog& w) {
+             type(w, "TrezFL", "3003.F");
+             test::click(w, "MemoBut");
+         };
+         (void)t.desktop.window<TFAddCODCL>().ArataCodClasificare("Modificare creanta", t.rent);
+         const bool ran =
+             t.all<CODCL>().back().CODCLF == "3003.F" && t.all<Chitante>()[0].CODCLAS == "3003.F";
+         saveLevy(t.db, t.rent);
+         return ran;
+     }},
 };
 
 TEST_F(Rights, EachRestrictedActionRunsForItsLevelsAloneWhereverItIsTriggered)
@@ -178,6 +225,38 @@ TEST_F(Rights, EachRestrictedActionRunsForItsLevelsAloneWhereverItIsTriggered)
     for (size_t i = 0; i < std::size(actions); ++i)
         EXPECT_EQ(outcomes[i], actions[i].levels) << actions[i].name;
     EXPECT_EQ(all<CODCL>().size(), 13U);
+}
+
+TEST_F(Rights, ACashierOnlyLooksALevyUpAndNeitherSeesNorReachesWhatChangesDocuments)
+{
+    logIn("CASIER");
+    clerk.expect<TFClasificare>([&](TFClasificare& w) {
+        for (const char* button : {"AddBut", "ModBut", "DelBut"})
+            EXPECT_FALSE(isOffered(w, button)) << button;
+        EXPECT_TRUE(isOffered(w, "CloseBut"));
+        screenshot(w, "TFClasificare-CASIER");
+        for (const Qt::Key mnemonic : {Qt::Key_A, Qt::Key_M, Qt::Key_S})
+            press(w, mnemonic, Qt::AltModifier);
+        typeKeys(w, "\n");
+        EXPECT_FALSE(w.isVisible()) << "Enter takes the levy looked up back";
+    });
+    EXPECT_FALSE(desktop.window<TFClasificare>().ArataNomenclator());
+    EXPECT_TRUE(came.empty()) << testing::PrintToString(came);
+
+    test::click(main, "UtilBut");
+    auto& tools = find<QMenu>(main, "PopupMenu1");
+    screenshot(tools, "PopupMenu1-CASIER");
+    tools.close();
+    for (const char* entry : {"ComparaTeren", "ModelEdit Aviz.rtf", "RefaModel Aviz.rtf"})
+        EXPECT_FALSE(isOffered(main, entry)) << entry;
+
+    logIn("OPERATOR");
+    clerk.expect<TFClasificare>([&](TFClasificare& w) {
+        screenshot(w, "TFClasificare-OPERATOR");
+        typeKeys(w, "\n");
+    });
+    desktop.window<TFClasificare>().ArataNomenclator();
+    EXPECT_TRUE(cameWindow<TFAddCODCL>());
 }
 
 } // namespace
