@@ -189,7 +189,8 @@ void TForm3::closeEvent(QCloseEvent* event)
 
 bool TForm3::mayClose()
 {
-    // Whoever sits at a computer left logged off is offered no copy of the town's data.
+    // Only who may save the data is offered its copy: not a cashier, nor whoever finds a computer
+    // that was logged off.
     const QString backupFolder = session_.settings.text("CaleSalvari");
     if (!backUpAtClose || !mayRun(session_.UtilizatorCurent.GRAD, Restricted::SalvareRestaurare) ||
         session_.folders.networkMode() || backupFolder.isEmpty() || !os::exists(backupFolder))
