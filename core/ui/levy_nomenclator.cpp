@@ -4,6 +4,7 @@
 #include "core/rules/texts.h"
 #include "core/store/levies.h"
 #include "core/store/lookups.h"
+#include "core/ui/rights.h"
 
 namespace zumiro {
 
@@ -11,22 +12,32 @@ TFClasificare::TFClasificare(Desktop& desktop)
     : Dialog(desktop, "Nomenclator Coduri clasificare bugetara", {720, 466})
 {
     setBody(SMDBGrid2);
-    addButton("AddBut", "&Adauga", Icon::Add, [this] { AddP(); });
-    addButton("ModBut", "&Modifica", Icon::Edit, [this] { EditP(); });
-    addButton("DelBut", "&Sterge", Icon::Delete, [this] { DelP(); });
+    changers_ = {
+        addButton("AddBut", "&Adauga", Icon::Add, [this] { AddP(); }),
+        addButton("ModBut", "&Modifica", Icon::Edit, [this] { EditP(); }),
+        addButton("DelBut", "&Sterge", Icon::Delete, [this] { DelP(); }),
+    };
     addCancel("CloseBut", "&Inchide");
-    SMDBGrid2->onActivate([this] { EditP(); });
+    // Who may not change a levy has looked it up, and goes back with it.
+    SMDBGrid2->onActivate([this] { mayChange() ? EditP() : reject(); });
     SMDBGrid2->onTitleClick([this](int column) { SMDBGrid2->sortBy(column); });
 }
 
 bool TFClasificare::ArataNomenclator()
 {
     changed_ = false;
+    for (QPushButton* button : changers_)
+        button->setVisible(mayChange());
     SMDBGrid2->sortBy(-1);
     reload();
     SMDBGrid2->setPosition(0);
     run();
     return changed_;
+}
+
+bool TFClasificare::mayChange() const
+{
+    return mayRun(session().UtilizatorCurent.GRAD, Restricted::NomenclatorCreante);
 }
 
 void TFClasificare::reload()
@@ -60,6 +71,8 @@ void TFClasificare::EditP()
 void TFClasificare::DelP()
 {
     ui::require(SMDBGrid2->current(), SMDBGrid2, "Nu aveti ce sterge!");
+    if (refusedAtThisLevel(session(), Restricted::NomenclatorCreante))
+        return;
     const CODCL levy = *SMDBGrid2->current();
     const QString title = "Stergere creanta";
     if (isBuiltIn(levy)) {
@@ -83,6 +96,8 @@ TFAddCODCL::TFAddCODCL(Desktop& desktop) : Dialog(desktop, "Cod clasificare")
 
 std::optional<Id> TFAddCODCL::ArataCodClasificare(const QString& title, const CODCL& levy)
 {
+    if (refusedAtThisLevel(session(), Restricted::NomenclatorCreante))
+        return std::nullopt;
     setHeading(title, Icon::Bank);
     id_ = levy.IDCOD;
     CreantaL->setText(levy.GRUPA);

@@ -5,7 +5,7 @@
 
 namespace zumiro {
 
-/// The levies with their budget accounts.
+/// The levies with their budget accounts. Those who may not change them only look a levy up.
 class TFClasificare : public Dialog {
 public:
     explicit TFClasificare(Desktop& desktop);
@@ -19,6 +19,7 @@ private:
     void DelP();
     void edit(const QString& title, const CODCL& levy);
     void reload();
+    bool mayChange() const;
 
     Grid<CODCL>* const SMDBGrid2 =
         ui::grid<CODCL>("SMDBGrid2", {
@@ -26,6 +27,7 @@ private:
                                          {"Cod persoane fizice", 215, &CODCL::CODCLF},
                                          {"Cod persoane juridice", 215, &CODCL::CODCLJ},
                                      });
+    std::vector<QPushButton*> changers_;
     bool changed_ = false;
 };
 
@@ -33,7 +35,8 @@ class TFAddCODCL : public Dialog {
 public:
     explicit TFAddCODCL(Desktop& desktop);
 
-    /// Lets the user complete the levy, which is new when it has no IDCOD, and stores it.
+    /// Lets the user complete the levy, which is new when it has no IDCOD, and stores it: a changed
+    /// account goes into the past receipt lines of the levy too.
     std::optional<Id> ArataCodClasificare(const QString& title, const CODCL& levy);
 
 private:

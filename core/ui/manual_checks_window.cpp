@@ -1,5 +1,7 @@
 #include "core/ui/manual_checks_window.h"
 
+#include "core/ui/rights.h"
+
 #include <QSplitter>
 
 namespace zumiro {
@@ -34,6 +36,8 @@ TFVerificari::TFVerificari(Desktop& desktop)
 
 void TFVerificari::ArataVerificari()
 {
+    if (refusedAtThisLevel(session(), Restricted::VerificareBaze))
+        return;
     ExplicP->clear();
     run();
     table_.clear();

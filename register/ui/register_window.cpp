@@ -1,5 +1,6 @@
 #include "register/ui/register_window.h"
 
+#include "core/ui/rights.h"
 #include "register/ui/closed_year.h"
 #include "register/ui/fees/fee_actions.h"
 #include "register/ui/window/arrears_page.h"
@@ -91,6 +92,8 @@ void TGospodarii::addButtons()
 
 void TGospodarii::ShowGospodarii()
 {
+    if (refusedAtThisLevel(session(), Restricted::Registru))
+        return;
     PageControl1->setCurrentIndex(0);
     ListView1->selectionModel()->clear();
     IdentificareP->open();

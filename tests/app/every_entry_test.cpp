@@ -25,16 +25,17 @@ QStringList entriesOf(const TForm3& main)
     return names;
 }
 
-QStringList entriesHiddenFrom(const QString& user)
+bool isHiddenFrom(const QString& user, const QString& entry)
 {
     if (user == "ADMIN")
-        return {};
-    QStringList hidden = {"Verificarebaze1", "PreluarePelvoni2020"};
-    if (user == "CASIER")
-        hidden << "MButAdm"
-               << "MButGosp"
-               << "SalvareRestaurareBazadedate1";
-    return hidden;
+        return false;
+    if (entry == "Verificarebaze1" || entry == "PreluarePelvoni2020")
+        return true;
+    const bool ofTemplates = entry.startsWith("ModelEdit ") || entry.startsWith("RefaModel ");
+    return user == "CASIER" &&
+           (ofTemplates ||
+            QStringList{"MButAdm", "MButGosp", "SalvareRestaurareBazadedate1", "ComparaTeren"}.contains(
+                entry));
 }
 
 /// Someone who tries everything: says yes, asks for the whole year, and presses Enter through each window.
@@ -120,7 +121,7 @@ TEST_P(EveryEntry, OpensItsWindowMessageOrDocument)
     for (const QString& entry : entriesOf(main)) {
         SCOPED_TRACE(entry.toStdString());
         const bool offered = isOffered(main, entry);
-        EXPECT_EQ(offered, !entriesHiddenFrom(user).contains(entry));
+        EXPECT_EQ(offered, !isHiddenFrom(user, entry));
         if (!offered)
             continue;
 

@@ -52,15 +52,16 @@ TEST_F(MainWindow, FirstLoginMakesTheAdministratorAndStillChecksThePassword)
 
 TEST_F(MainWindow, EachLevelGetsItsRights)
 {
-    const char* restricted[] = {"MButAdm", "MButGosp", "SalvareRestaurareBazadedate1", "Verificarebaze1",
-                                "PreluarePelvoni2020"};
+    const char* restricted[] = {"MButAdm",         "MButGosp",           "SalvareRestaurareBazadedate1",
+                                "ComparaTeren",    "ModelEdit Aviz.rtf", "RefaModel Aviz.rtf",
+                                "Verificarebaze1", "PreluarePelvoni2020"};
     const std::pair<const char*, const char*> cases[] = {
-        {"CASIER", "-----"}, {"OPERATOR", "+++--"}, {"ADMIN", "+++++"}};
+        {"CASIER", "--------"}, {"OPERATOR", "++++++--"}, {"ADMIN", "++++++++"}};
     for (const auto& [user, rights] : cases) {
         logIn(user);
         std::string shown;
         for (const char* name : restricted)
-            shown += findObject(main, name).property("visible").toBool() ? '+' : '-';
+            shown += isOffered(main, name) ? '+' : '-';
         EXPECT_EQ(shown, rights) << user;
     }
 }

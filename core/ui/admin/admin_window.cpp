@@ -6,6 +6,7 @@
 #include "core/ui/admin/rate_table.h"
 #include "core/ui/admin/users_panel.h"
 #include "core/ui/admin/zones_panel.h"
+#include "core/ui/rights.h"
 
 #include <QListWidget>
 #include <QTabBar>
@@ -63,6 +64,8 @@ TForm4::TForm4(Desktop& desktop)
 
 TForm4::Outcome TForm4::ArataAdministrare()
 {
+    if (refusedAtThisLevel(session(), Restricted::Administrare))
+        return Outcome::CarryOn;
     // Another computer may have saved since, and what it saved must not be written over.
     IncarcaSetari(session());
     controls_.show(settings());

@@ -5,6 +5,7 @@
 #include "core/ui/backup/archive_steps.h"
 #include "core/ui/backup/remote_copy_window.h"
 #include "core/ui/kit.h"
+#include "core/ui/rights.h"
 #include "platform/base/error.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
@@ -22,7 +23,8 @@ QString archiveFilter()
 /// Whether the archive was then restored from the service.
 bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
 {
-    return askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
+    return mayRun(desktop.session().UtilizatorCurent.GRAD, Restricted::CopieLaDistanta) &&
+           askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
            desktop.window<TNetF>().ArataCopieDistanta(archivePath);
 }
 
@@ -49,6 +51,8 @@ TForm21::TForm21(Desktop& desktop) : Dialog(desktop, "Salvare - Restaurare")
 bool TForm21::ArataSalvare()
 {
     Restaurat = false;
+    if (refusedAtThisLevel(session(), Restricted::SalvareRestaurare))
+        return false;
     run();
     return Restaurat;
 }
@@ -96,6 +100,8 @@ void TForm21::ServButClick()
 
 void backUpAtClose(Desktop& desktop, const QString& folder)
 {
+    if (refusedAtThisLevel(desktop.session(), Restricted::SalvareRestaurare))
+        return;
     const QString path = dailyArchivePath(folder, os::today());
     QString reason;
     bool saved = false;

@@ -5,6 +5,7 @@
 #include "core/ui/backup/archive_steps.h"
 #include "core/ui/backup/remote_dialogs.h"
 #include "core/ui/kit.h"
+#include "core/ui/rights.h"
 #include "platform/base/error.h"
 #include "platform/os/file.h"
 
@@ -14,6 +15,9 @@ namespace zumiro {
 
 bool TNetF::ArataCopieDistanta(const QString& archivePath)
 {
+    // The remembered account would let anybody send, fetch and change the password.
+    if (refusedAtThisLevel(session(), Restricted::CopieLaDistanta))
+        return false;
     ArhivaDeTrimis = archivePath;
     restored_ = false;
     Panel3->hide();
@@ -22,10 +26,6 @@ bool TNetF::ArataCopieDistanta(const QString& archivePath)
     MemoCheck->setChecked(remembered.has_value());
     Email->setText(remembered ? remembered->email : QString());
     Pass->setText(remembered ? remembered->password : QString());
-
-    // Anybody may send the archive made at closing time, but only those who see the backup menu restore.
-    const TUtilizator& user = session().UtilizatorCurent;
-    LoadBut->setVisible(user.EsteAdmin() || user.GRAD == Grad::OperatorDeRol);
 
     ArataPanouri(Step::Login);
     run();

@@ -4,6 +4,7 @@
 #include "core/store/output_files.h"
 #include "core/ui/kit/controls.h"
 #include "core/ui/kit/message.h"
+#include "core/ui/rights.h"
 #include "platform/os/file.h"
 #include "platform/os/shell.h"
 
@@ -56,19 +57,23 @@ constexpr struct {
     {"OUG 9 / 2026", "OUG9.pdf"},
 };
 
-void ModelEdit(const Folders& folders, const QString& file)
+void ModelEdit(const Session& session, const QString& file)
 {
-    const QString path = os::actualPath(folders.CaleDate + '/' + file);
+    if (refusedAtThisLevel(session, Restricted::ModeleListare))
+        return;
+    const QString path = os::actualPath(session.folders.CaleDate + '/' + file);
     if (os::exists(path))
         os::openDocument(path);
 }
 
-void RefaModel(const Folders& folders, const QString& file)
+void RefaModel(const Session& session, const QString& file)
 {
+    if (refusedAtThisLevel(session, Restricted::ModeleListare))
+        return;
     const QString title = "Refacere model initial";
     if (!askYesNo(title, "Doriti sa punem inapoi modelul initial?"))
         return;
-    if (restoreTemplate(folders.CaleDate, file))
+    if (restoreTemplate(session.folders.CaleDate, file))
         showInfo(title, "Modelul a fost reinitializat!");
     else
         showError(title, "Modelul este in utilizare!\nInchideti-l si reincercati!");
@@ -88,7 +93,7 @@ void LegeShow(const Folders& folders, const QString& caption, const QString& fil
 
 } // namespace
 
-void fillTemplateMenu(QMenu* menu, const Folders& folders)
+void fillTemplateMenu(QMenu* menu, const Session& session)
 {
     std::map<QString, QMenu*> groups = {{"", menu}};
     for (const TemplateEntry& entry : templateEntries) {
@@ -96,7 +101,7 @@ void fillTemplateMenu(QMenu* menu, const Folders& folders)
         if (!group)
             group = menu->addMenu(entry.group);
         const QString file = entry.file;
-        const auto edit = [folders, file] { ModelEdit(folders, file); };
+        const auto edit = [&session, file] { ModelEdit(session, file); };
         if (entry.kind == EditOnly) {
             ui::addEntry(group, "ModelEdit " + file, entry.caption, edit);
         } else {
@@ -104,7 +109,7 @@ void fillTemplateMenu(QMenu* menu, const Folders& folders)
             ui::addEntry(choices, "ModelEdit " + file, "Editare model", edit, Icon::Edit);
             ui::addEntry(
                 choices, "RefaModel " + file, "Refa modelul initial",
-                [folders, file] { RefaModel(folders, file); }, Icon::Undo);
+                [&session, file] { RefaModel(session, file); }, Icon::Undo);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/ui/main/main_window.h"
 
 #include "core/rules/edition.h"
+#include "core/rules/rights.h"
 #include "core/rules/texts.h"
 #include "core/store/login.h"
 #include "core/store/schema.h"
@@ -32,6 +33,15 @@ constexpr struct {
     {"MButAdm", "Administrare", Icon::Settings, "Administrare program."},
     {"UtilBut", "Utilitare", Icon::Tools, "Utilitare program."},
     {"ToolButton1", "Iesire", Icon::Exit, "Inchide programul."},
+};
+
+/// The entries of actions that not every level may run. Each action asks again when it runs.
+constexpr std::pair<const char*, Restricted> restrictedEntries[] = {
+    {"MButGosp", Restricted::Registru},
+    {"SalvareRestaurareBazadedate1", Restricted::SalvareRestaurare},
+    {"PreluarePelvoni2020", Restricted::PreluareRegistruAgricol},
+    {"ComparaTeren", Restricted::ComparaTerenuri},
+    {"Verificarebaze1", Restricted::VerificareBaze},
 };
 
 QLabel* whiteLabel(const QString& text)
@@ -106,7 +116,7 @@ void TForm3::bindOwnEntries()
     };
     fillListsMenu(ui::named(menuUnder("MBut2"), "PopupMenu2"));
     fillToolsMenu(ui::named(menuUnder("UtilBut"), "PopupMenu1"));
-    fillTemplateMenu(findChild<QMenu*>("Modele"), session_.folders);
+    fillTemplateMenu(findChild<QMenu*>("Modele"), session_);
     fillLegislationMenu(findChild<QMenu*>("Legislatie"), session_.folders);
 
     bind("ToolButton1", [this] { showLoggedIn(false); });
@@ -132,7 +142,8 @@ void TForm3::bind(const QString& name, ui::Handler work)
     }
     button->setEnabled(true);
     ui::onClick(button, [this, button, work = std::move(work)] {
-        const bool allowed = button->objectName() != "MButAdm" || session_.UtilizatorCurent.EsteAdmin();
+        const bool allowed = button->objectName() != "MButAdm" ||
+                             mayRun(session_.UtilizatorCurent.GRAD, Restricted::Administrare);
         ui::require(allowed, button, "Nu aveti treaba aici.");
         work();
     });
@@ -178,9 +189,11 @@ void TForm3::closeEvent(QCloseEvent* event)
 
 bool TForm3::mayClose()
 {
+    // Only who may save the data is offered its copy: not a cashier, nor whoever finds a computer
+    // that was logged off.
     const QString backupFolder = session_.settings.text("CaleSalvari");
-    if (!backUpAtClose || session_.folders.networkMode() || backupFolder.isEmpty() ||
-        !os::exists(backupFolder))
+    if (!backUpAtClose || !mayRun(session_.UtilizatorCurent.GRAD, Restricted::SalvareRestaurare) ||
+        session_.folders.networkMode() || backupFolder.isEmpty() || !os::exists(backupFolder))
         return askYesNo("Inchidere program", "Doriti sa inchideti programul?");
 
     const Raspuns answer = Mesaj("Salvare Automata", "Doriti sa facem o copie la datele de azi?",
@@ -237,13 +250,16 @@ void TForm3::showLoggedIn(bool loggedIn)
 
 void TForm3::applyRights()
 {
-    const TUtilizator& user = session_.UtilizatorCurent;
-    for (const char* name : {"MButAdm", "MButGosp"})
-        findChild<QWidget*>(name)->setVisible(!user.EsteCasier());
-    entry("SalvareRestaurareBazadedate1")->setVisible(!user.EsteCasier());
-    // A hidden entry is disabled too.
-    for (const char* name : {"Verificarebaze1", "PreluarePelvoni2020"})
-        entry(name)->setVisible(user.EsteAdmin());
+    const Grad level = session_.UtilizatorCurent.GRAD;
+    // The operator is shown the button, and told at it that it is not his.
+    findChild<QWidget*>("MButAdm")->setVisible(level != Grad::Casier);
+    for (const auto& [name, action] : restrictedEntries) {
+        if (auto* button = findChild<QWidget*>(name))
+            button->setVisible(mayRun(level, action));
+        else
+            entry(name)->setVisible(mayRun(level, action));
+    }
+    findChild<QMenu*>("Modele")->menuAction()->setVisible(mayRun(level, Restricted::ModeleListare));
 }
 
 void TForm3::Contulmeu1Click()

@@ -2,6 +2,7 @@
 
 #include "core/ui/kit/column_bands.h"
 #include "core/ui/log_done.h"
+#include "core/ui/rights.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"
 #include "register/documents/agriculture/differences_list.h"
@@ -49,6 +50,8 @@ std::vector<GridColumn<LandDifference>> differenceColumns()
 
 void ComparaTerenClick(Desktop& desktop)
 {
+    if (refusedAtThisLevel(desktop.session(), Restricted::ComparaTerenuri))
+        return;
     const QString title = "Compara terenuri";
     const QString folder = desktop.session().settings.text("CaleRA");
     if (folder.size() <= 2)
@@ -126,7 +129,7 @@ void TDifTRA::ActiveazaBorderouri()
 
 void TDifTRA::post(const BorderouControls& borderou)
 {
-    if (refusedInClosedYear(settings()))
+    if (refusedAtThisLevel(session(), Restricted::ComparaTerenuri) || refusedInClosedYear(settings()))
         return;
     const BorderouTexts& texts = borderouTexts[int(borderou.kind)];
     const std::int64_t NR = borderou.number->whole();

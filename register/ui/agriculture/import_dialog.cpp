@@ -2,6 +2,7 @@
 
 #include "core/rules/edition.h"
 #include "core/ui/log_done.h"
+#include "core/ui/rights.h"
 #include "platform/base/error.h"
 #include "register/rules/agriculture/conversion.h"
 #include "register/ui/closed_year.h"
@@ -40,7 +41,8 @@ bool importBackup(Desktop& desktop, const QString& path)
 
 void PreluareRegistruAgricol(Desktop& desktop)
 {
-    if (refusedInClosedYear(desktop.session().settings))
+    if (refusedAtThisLevel(desktop.session(), Restricted::PreluareRegistruAgricol) ||
+        refusedInClosedYear(desktop.session().settings))
         return;
     const QString path =
         ui::chooseFile("Incarcare din Registrul Agricol 2025", "Salvare Registru Agricol 2025 (*.vkp)");

@@ -243,16 +243,5 @@ TEST_F(BackupWindows, AnUploadRefusedOrStoppedIsNoSuccess)
     EXPECT_THAT(clerk.said(), HasSubstr("Oprire fortata."));
 }
 
-TEST_F(BackupWindows, OnlyThoseWhoSeeTheBackupMenuMayRestore)
-{
-    for (const Grad level : {Grad::Casier, Grad::OperatorDeRol, Grad::Necunoscut, Grad::Admin}) {
-        office.session.UtilizatorCurent.GRAD = level;
-        inRemoteWindow([&](TNetF& window) {
-            logIn(window);
-            EXPECT_EQ(isOffered(window, "LoadBut"), level == Grad::Admin || level == Grad::OperatorDeRol);
-        });
-    }
-}
-
 } // namespace
 } // namespace zumiro
