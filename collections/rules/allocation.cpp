@@ -32,10 +32,12 @@ QString kindOf(const AmountsDue& grids)
 }
 
 /// Setting a decrease document against a tax lowers the tax, and so the bonus that goes with it.
-/// Moving money from one levy to another earns none.
+/// Moving money from one levy to another earns none, and a note earns no bonus where the desk would
+/// grant none: after the first deadline, to a company without it, on a tax that has none or had it.
 Lei compensationBonus(const TaxDue& tax, const AmountsDue& grids, const Settings& settings)
 {
-    if (std::ranges::all_of(grids.Td, [](const DebitDue& debit) { return debit.ACHITAT == 0; }))
+    if (tax.RED1 <= 0 ||
+        std::ranges::all_of(grids.Td, [](const DebitDue& debit) { return debit.ACHITAT == 0; }))
         return 0;
     return std::max<Lei>(Rotunjeste(settings.exact("RedTE") * (tax.SUMA - tax.ACHITAT) / 100), 0);
 }

@@ -154,6 +154,63 @@ TEST(Allocation, ACompensationEarnsABonusOnlyAgainstADebitAndNeverANegativeOne)
     EXPECT_EQ(firstLine({{300}, {}, {-300}}), (ReceiptParts{.DEPOZIT = 190, .CURENT = 110}));
 }
 
+TEST(Allocation, ACompensationNoteGrantsABonusOnlyWhereTheDeskWould)
+{
+    // 50 lei of a decrease of 100 set against a tax of 1000: the bonus would be 10 % of 1000 - 50.
+    const Typed note = {{50}, {}, {-50}};
+    const struct {
+        const char* what;
+        QDate date;
+        bool company;
+        Lei REDUC;
+        Lei DEPOZ;
+        bool granted;
+        ReceiptParts paid; ///< the tax's lines together
+        std::pair<Lei, Lei> restAndCredit;
+    } cases[] = {
+        {"by the deadline, the credit and the note pay 1000 - 95",
+         march15,
+         false,
+         100,
+         950,
+         false,
+         {.DEPOZIT = 50},
+         {0, 50 + 950 - (1000 - 95)}},
+        {"six months late: the credit pays 950, the 50 pay the last 49 and 1 lei of penalty",
+         october15,
+         false,
+         100,
+         950,
+         false,
+         {.CURENT = 49, .MAJOR = 1},
+         {1, 0}},
+        {"a company without the bonus: the credit pays 900, the note 50 of the last 100",
+         march15,
+         true,
+         0,
+         900,
+         false,
+         {.CURENT = 50},
+         {50, 0}},
+        {"a company, though the tax has a bonus", march15, true, 100, 900, false, {.CURENT = 50}, {50, 0}},
+        {"a bonus granted already", march15, false, 100, 900, true, {.CURENT = 50}, {50, 0}},
+    };
+    for (const auto& c : cases) {
+        Account account = accountWith({{.SUMA = 1000, .REST = 1000, .REDUC = c.REDUC, .DEPOZ = c.DEPOZ}}, {},
+                                      {{.CATEG = "Reducere", .SUMAINI = -100, .SUMAC = -100}});
+        if (c.company)
+            account.taxpayer.TIP = "JURIDICA";
+        if (c.granted)
+            account.bonusesGranted << impozitCladiri;
+        const Allocation paid = postingOf(account, note, c.date).allocation;
+        ReceiptParts ofTax;
+        for (const AllocatedLine& line : paid.lines)
+            ofTax += line.IDRES != 0 ? line.parts : ReceiptParts();
+        EXPECT_EQ(ofTax, c.paid) << c.what;
+        EXPECT_EQ(std::pair(paid.balances[0].REST, paid.balances[0].DEPOZ), c.restAndCredit) << c.what;
+    }
+}
+
 TEST(Allocation, HonoursTheNoPenaltyIndicatorOnlyWhileItIsInUse)
 {
     Account account = accountWith({{.DATOR = 100, .MAJOR = 30}});
