@@ -87,8 +87,6 @@ void addLine(Allocation& allocation, AllocatedLine line)
         return;
     }
     same->parts += line.parts;
-    if (line.IDRES != same->IDRES)
-        same->debitShare += line.parts;
 }
 
 } // namespace
@@ -149,25 +147,19 @@ void requireTotal(const ReceiptParts& parts, Lei total)
     }
 }
 
-void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts, const Account& account)
+void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts)
 {
     AllocatedLine& edited = allocation.lines.at(line);
     requireTotal(parts, edited.parts.total());
     if (allocation.noPenalties && (parts.MAJOREST != 0 || parts.MAJOR != 0))
         throw Error("Contribuabilul nu plateste majorari!");
-    edited.parts = parts;
+    ReceiptParts change = parts;
+    change -= std::exchange(edited.parts, parts);
 
-    const auto before = std::ranges::find(account.balances, edited.IDRES, &SoldCalc::IDRES);
-    if (edited.IDRES == 0 || before == account.balances.end())
-        return;
-    ReceiptParts paid;
-    for (const AllocatedLine& other : allocation.lines) {
-        if (other.IDRES == edited.IDRES)
-            (paid += other.parts) -= other.debitShare;
-    }
-    SoldCalc& balance = *std::ranges::find(allocation.balances, edited.IDRES, &SoldCalc::IDRES);
-    balance = *before;
-    creditPayment(balance, paid);
+    // What the allocation moved without a line, as the credit set against the debts, stays moved.
+    const auto balance = std::ranges::find(allocation.balances, edited.IDRES, &SoldCalc::IDRES);
+    if (edited.IDRES != 0 && balance != allocation.balances.end())
+        creditPayment(*balance, change);
 }
 
 } // namespace zumiro

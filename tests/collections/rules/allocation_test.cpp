@@ -233,17 +233,52 @@ TEST(Breakdown, WorksTheBalanceOutAgain)
 {
     const Account account = accountWith({{.SUMA = 400, .REST = 400, .DATOR = 200, .MAJOR = 20}});
     Allocation paid = postingOf(account, {{300}}, march15).allocation;
-    EXPECT_THAT([&] { splitLine(paid, 0, {.RESTANTA = 100, .CURENT = 150}, account); },
+    EXPECT_THAT([&] { splitLine(paid, 0, {.RESTANTA = 100, .CURENT = 150}); },
                 FailsWith("trebuie sa fie 300!\nAcum aveti suma 250."));
-    splitLine(paid, 0, {.RESTANTA = 100, .DEPOZIT = 50, .CURENT = 150}, account);
+    splitLine(paid, 0, {.RESTANTA = 100, .DEPOZIT = 50, .CURENT = 150});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{250, 100, 50, 20}));
+}
+
+TEST(Breakdown, MovesTheBalanceOnlyByWhatTheCashierChanged)
+{
+    const SoldCalc credited = {.SUMA = 1000, .REST = 1000, .REDUC = 100, .DEPOZ = 950};
+    const SoldCalc withArrears = {.SUMA = 400, .REST = 400, .DATOR = 100, .DEPOZ = 150};
+    const struct {
+        const char* what;
+        SoldCalc balance;
+        std::optional<ReceiptParts> edited; ///< none: saved unchanged
+        Left left;
+    } cases[] = {
+        {"the credit pays 1000 - 100 with the bonus, the 10 lei go to it",
+         credited,
+         {},
+         {0, 0, 950 - 900 + 10}},
+        {"the credit pays the arrears and 50 of the tax, the 10 lei 10 more",
+         withArrears,
+         {},
+         {400 - 50 - 10}},
+        {"5 of the 10 lei put to the credit instead",
+         withArrears,
+         ReceiptParts{.DEPOZIT = 5, .CURENT = 5},
+         {400 - 50 - 5, 0, 5}},
+    };
+    for (const auto& c : cases) {
+        const Account account = accountWith({c.balance});
+        Allocation paid = postingOf(account, {{10}}, march15).allocation;
+        const Allocation allocated = paid;
+        splitLine(paid, 0, c.edited.value_or(paid.lines[0].parts));
+        EXPECT_EQ(leftOf(paid.balances[0]), c.left) << c.what;
+        if (!c.edited) {
+            EXPECT_EQ(leftOf(paid.balances[0]), leftOf(allocated.balances[0])) << c.what;
+        }
+    }
 }
 
 TEST(Breakdown, OfARefundTakesTheCredit)
 {
     const Account account = accountWith({{.DEPOZ = 100}});
     Allocation paid = postingOf(account, {{-40}}, march15).allocation;
-    splitLine(paid, 0, {.DEPOZIT = -30, .CURENT = -10}, account);
+    splitLine(paid, 0, {.DEPOZIT = -30, .CURENT = -10});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{10, 0, 70, 0}));
 }
 
@@ -253,9 +288,9 @@ TEST(Breakdown, GivesATaxOnlyItsOwnShare)
         accountWith({{.SUMA = 400, .REST = 400}}, {}, {{.SUMAC = 60}, {.DOCJUS = "Contract 7", .SUMAC = 25}});
     Allocation paid = postingOf(account, {{100}, {}, {60, 25}}, march15).allocation;
     ASSERT_EQ(paid.lines.size(), 2u) << "the debit without a document is merged into the tax's line";
-    splitLine(paid, 1, {.DEPOZIT = 25}, account);
+    splitLine(paid, 1, {.DEPOZIT = 25});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{300}));
-    splitLine(paid, 0, {.DEPOZIT = 10, .CURENT = 150}, account);
+    splitLine(paid, 0, {.DEPOZIT = 10, .CURENT = 150});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{310, 0, 10}));
 }
 
