@@ -50,10 +50,23 @@ private:
     void prepareWithdrawal()
     {
         tax_.DEPOZ = std::max<Lei>(tax_.DEPOZ, 0);
-        if (terms_.refund) {
-            tax_.DEPOZ -= tax_.REST > 0 ? tax_.REST - terms_.bonus : tax_.REST;
-            tax_.REST = 0;
-        }
+        if (!terms_.refund)
+            return;
+        if (tax_.REST > 0)
+            settleYearFromCredit();
+        else
+            tax_.DEPOZ -= std::exchange(tax_.REST, 0);
+    }
+
+    /// Money that moves from the credit to a debt of the same tax leaves the balance of the account as
+    /// it was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
+    /// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
+    void settleYearFromCredit()
+    {
+        if (terms_.bonus > 0)
+            step({.DEPOZIT = terms_.bonus - tax_.REST, .CURENT = tax_.REST, .REDUCERE = terms_.bonus});
+        else
+            tax_.DEPOZ -= std::exchange(tax_.REST, 0) - terms_.bonus;
     }
 
     void useCredit()
@@ -77,7 +90,7 @@ private:
         if (tax_.DEPOZ < tax_.REST - terms_.bonus)
             tax_.REST -= std::exchange(tax_.DEPOZ, 0);
         else
-            tax_.DEPOZ -= std::exchange(tax_.REST, 0) - terms_.bonus;
+            settleYearFromCredit();
     }
 
     void payArrears()
