@@ -50,6 +50,7 @@ TEST_F(Buildings, TheDialogRefusesEachWrongValue)
         {"DataDob", "01.01.2027", "31.12.2026", "Data incorecta!"},
         {"DataVanz", "16.02.2027", "31.12.2026", "Data incorecta!"},
         {"DataOut", "31.12.2026", "01.01.2027", "Data incorecta!"},
+        {"DataOut", "16.02.2027", "15.02.2027", "Data iesirii din evidenta nu poate fi dupa ziua de azi!"},
     };
     onBuildings([&](TGospodarii& w) {
         enter(w, "CladAdd", [&](TCladAddF& d) {
@@ -66,6 +67,26 @@ TEST_F(Buildings, TheDialogRefusesEachWrongValue)
         EXPECT_FALSE(isOffered(w, "CladVanzB"));
     });
     EXPECT_EQ(all<Pag2>().at(0).VALOAREN, 50'000);
+}
+
+TEST_F(Buildings, EnterGoesFromTheEntryDocumentToTheAddress)
+{
+    addFile(*this, household("1", "ALBU ION"));
+    onBuildings([&](TGospodarii& w) {
+        clerk.expect<TCladAddF>([&](TCladAddF& d) {
+            type(d, "ObsIn", "contract 1");
+            typeKeys(d, "\n");
+            EXPECT_EQ(focused(d), "Adresa");
+            // The sale is ticked by hand; then its fields come between.
+            click(d, "DataVanzC");
+            type(d, "ObsIn", "contract 1");
+            typeKeys(d, "\n\n\n");
+            EXPECT_EQ(focused(d), "ObsOut");
+            typeKeys(d, "\n");
+            EXPECT_EQ(focused(d), "Adresa");
+        });
+        click(w, "CladAdd");
+    });
 }
 
 TEST_F(Buildings, ThePartsOfAMixedBuildingShareANumberAndNothingElse)
