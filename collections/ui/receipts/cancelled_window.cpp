@@ -37,6 +37,7 @@ TFChitAnul::TFChitAnul(Desktop& desktop)
         ListeazaAnulate(session(), SMDBGrid1->rows());
     });
     addCancel("CloseBut", "&Inchide");
+    SMDBGrid2->keepRowsShown(receiptLinesShown);
 
     SMDBGrid1->sortOnTitleClick();
     SMDBGrid1->onCurrentChange([this] {

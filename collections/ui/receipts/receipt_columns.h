@@ -5,6 +5,9 @@
 
 namespace zumiro {
 
+/// The content grids show so many lines of a receipt whole before they scroll.
+inline constexpr int receiptLinesShown = 5;
+
 /// Reads a column that all the lines of a receipt share.
 template <class Column>
 auto ofHead(Column Chitante::*column)

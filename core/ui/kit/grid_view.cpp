@@ -299,6 +299,12 @@ QSize GridView::sizeHint() const
     return {width, 8 * rowPixels};
 }
 
+void GridView::keepRowsShown(int rows)
+{
+    setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * rowPixels +
+                     horizontalScrollBar()->sizeHint().height());
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (ui::isEnter(event)) {

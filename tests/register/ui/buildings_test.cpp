@@ -11,6 +11,14 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
+/// Whether the balloon "Problema !" points at a field.
+bool balloonShown()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->objectName() == "Hint1" && window->isVisible();
+    });
+}
+
 struct Buildings : AtTheRegister {
     Buildings() { settings.set("CotaCRPF", "0.1"); }
 
@@ -60,7 +68,9 @@ TEST_F(Buildings, TheDialogRefusesEachWrongValue)
                 type(d, c.field, c.wrong);
                 click(d, "MBut1");
                 EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem);
+                EXPECT_TRUE(balloonShown());
                 type(d, c.field, c.right);
+                EXPECT_FALSE(balloonShown()) << c.field;
             }
         });
         EXPECT_THAT(clerk.said(), HasSubstr("Trebuie sa Adaugati ROL-ul la plata!"));
