@@ -301,7 +301,9 @@ QSize GridView::sizeHint() const
 
 void GridView::keepRowsShown(int rows)
 {
-    setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * rowPixels +
+    const QHeaderView& titles = *horizontalHeader();
+    const int titlesHeight = std::max(titles.sizeHint().height(), titles.minimumHeight());
+    setMinimumHeight(2 * frameWidth() + titlesHeight + rows * rowPixels +
                      horizontalScrollBar()->sizeHint().height());
 }
 

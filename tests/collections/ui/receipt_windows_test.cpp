@@ -144,7 +144,13 @@ TEST_F(ReceiptWindows, TheContentOfAReceiptShowsFiveLinesWhole)
         add(line, ChitAnul{line});
     }
     inHistory([&](TFIstoricChit& history) { EXPECT_EQ(wholeRows(history, "Dx"), 5); });
-    clerk.expect<TFChitAnul>([&](TFChitAnul& cancelled) { EXPECT_EQ(wholeRows(cancelled, "SMDBGrid2"), 5); });
+    clerk.expect<TFChitAnul>([&](TFChitAnul& cancelled) {
+        EXPECT_EQ(wholeRows(cancelled, "SMDBGrid2"), 5);
+        EXPECT_EQ(gridColumn(cancelled, "SMDBGrid2", "IDCHIT").front(), "7");
+        EXPECT_EQ(gridColumn(cancelled, "SMDBGrid2", "PENR").size() +
+                      gridColumn(cancelled, "SMDBGrid2", "PENA").size(),
+                  10U);
+    });
     desktop.window<TFChitAnul>().ShowChitAnulate();
 }
 
