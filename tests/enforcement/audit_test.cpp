@@ -355,6 +355,29 @@ TEST(VehicleAnnex, SharesARowAmongItsVehicles)
     }
 }
 
+TEST(VehicleAnnex, ARegisteredMotorcycleStandsWithTheCarsItIsTaxedAs)
+{
+    const AnnexTown town = {ByTaxpayer(std::vector<Gospodar>{{.IDGOS = 1}, {.IDGOS = 2}, {.IDGOS = 3}}), {}};
+    const ByTaxpayer<AutoDet> vehicles(std::vector<AutoDet>{
+        {.IDGOS = 1, .TipAuto = "Motocicleta", .Inmatric = inmatriculat, .Capacit = 599},
+        {.IDGOS = 2, .TipAuto = "Motocicleta", .Inmatric = neinmatriculat, .Capacit = 599},
+        {.IDGOS = 3, .TipAuto = "Motocicleta", .Inmatric = inmatriculat, .Capacit = 599}});
+    const ByTaxpayer<Datorii> rows(
+        std::vector<Datorii>{{.IDGOS = 1, .DENUM = "Motocicleta", .UM = "buc", .CANT = 1, .SUMA2 = 40},
+                             {.IDGOS = 2, .DENUM = "Motocicleta", .UM = "buc", .CANT = 1, .SUMA2 = 40},
+                             // A name of earlier years says what the vehicle was taxed as.
+                             {.IDGOS = 3,
+                              .DENUM = "Vehicule neinmatriculate pana la 4800 cmc",
+                              .UM = "buc",
+                              .CANT = 1,
+                              .SUMA2 = 40}});
+    std::vector<std::string> categories;
+    for (const VehicleAnnexLine& line : vehicleAnnex(town, rows, vehicles, Settings()))
+        categories.push_back(line.Categ.toStdString());
+    EXPECT_THAT(categories, ElementsAre("Autoturisme si motociclete", "Vehicule neinmatriculate",
+                                        "Vehicule neinmatriculate"));
+}
+
 TEST(VehicleAnnex, KnowsEveryTypeByWhatADebtRowKeepsOfItsName)
 {
     for (const VehicleType& type : vehicleTypes()) {

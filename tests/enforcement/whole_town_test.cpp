@@ -122,7 +122,7 @@ TEST(WholeTown, AuditReportsStayAsTheyWere)
         {"A11_2027_42", "be69a3c2c8b3f9ae"},
         {"A2 Matricola cladiri PF", "f13486749f18b6b8"},
         {"A3 Matricola cladiri PJ", "013601c872859a38"},
-        {"A4 Matricola autoturisme", "742ee018ce34f307"},
+        {"A4 Matricola autoturisme", "d6386655e4aca6ba"},
         {"A5 Matricola amenzi", "79801c6fb55f5d0a"},
         {"A6 Lista ramasite la 31 decembrie", "2ccd62a3bb7f7521"},
         {"A7 Situatia incasarilor numerar", "6481919bcc99c654"},
