@@ -251,7 +251,7 @@ TEST_F(Audit, BuildingsShowTheirKindAndTheirTax)
     undated.DATAEVAL = {};
     Pag2 sold = hall;
     sold.IDGOS = 5;
-    sold.VALOAREN = 1000;
+    sold.VALOAREN = 1050;
     sold.DATAOUT = {2027, 4, 1};
     add(hall, undated, sold);
 
@@ -259,11 +259,12 @@ TEST_F(Audit, BuildingsShowTheirKindAndTheirTax)
     const Lines persons = workbook("A2", true);
     ASSERT_EQ(persons.size(), 4);
     EXPECT_THAT(persons[0], StartsWith("42|MARIN VASILE|"));
-    EXPECT_THAT(persons[1], EndsWith("|Hala|0.5|A|NEREZIDENTIALA|intravilan|-|-|1000|5|01.04.2027|1/1"));
+    // 1050 lei at 0.5 % is 5.25 lei, of which the assessment keeps 5.
+    EXPECT_THAT(persons[1], EndsWith("|Hala|0.5|A|NEREZIDENTIALA|intravilan|-|-|1050|5.25|01.04.2027|1/1"));
     const std::string house = persons[0].substr(persons[0].find("|B|"));
     EXPECT_THAT(house, StartsWith("|B|REZIDENTIALA|intravilan|2000|80|-|"));
     EXPECT_THAT(persons[2], EndsWith(house));
-    EXPECT_THAT(workbook("A2")[1], EndsWith("|1000||5|01.04.2027|1/1"));
+    EXPECT_THAT(workbook("A2")[1], EndsWith("|1050||5.25|01.04.2027|1/1"));
 
     // Never evaluated, a company's building pays 5 %.
     EXPECT_THAT(workbook("A3"), ElementsAre(EndsWith("|NU|NU|DA||-|9000000|2025|31.12.2025|117000|-|1/1"),
