@@ -112,6 +112,7 @@ QStringList sharedMnemonics(const QWidget& window)
     return shared;
 }
 
+/// Makes each of these windows, as the program would, and looks through it.
 template <class... Windows>
 QStringList sharedIn(Desktop& desktop)
 {
@@ -124,6 +125,7 @@ struct Mnemonics : testing::Test, Program {};
 
 TEST_F(Mnemonics, NoTwoControlsShownTogetherShareALetter)
 {
+    // The main window and every window that the program makes through the desktop.
     const QStringList shared =
         sharedMnemonics(main) +
         sharedIn<ArchiveCommentDialog, GridExportDialog, TANAFF, TAddGosF, TAddImpozit, TAddInsF,
