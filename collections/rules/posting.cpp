@@ -45,7 +45,7 @@ std::vector<Chitante> receiptLines(const Posting& posting, const ReceiptKeys& ke
         .PLATNUME = posting.PLATNUME,
         .INCANUME = cashier.NUME,
         .LEGITIMA = cashier.LEGIT,
-        .TIP = throughBank ? bankPayment : posting.allocation.TIP,
+        .TIP = posting.receiptKind(),
     };
 
     std::vector<Chitante> lines;

@@ -18,6 +18,8 @@ struct Posting {
     QString PLATNUME;
 
     bool isCashReceipt() const { return allocation.TIP == cashReceipt && bankSeries.isEmpty(); }
+    /// Chitante::TIP of its lines.
+    QString receiptKind() const { return bankSeries.isEmpty() ? allocation.TIP : bankPayment; }
 };
 
 /// A place in a cashier's book of receipts.

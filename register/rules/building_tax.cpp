@@ -113,7 +113,9 @@ BuildingTax CalcImpozitCladire(const Pag2& building, bool naturalPerson, const S
                       : naturalPerson                 ? nonResidentialOfPerson(building, settings)
                                                       : nonResidentialOfCompany(building, settings);
     tax.VALIMPOZ = tax.value.rounded(2);
-    tax.IMPOZIT = building.DATAIN.year() == AnFiscal ? 0 : Rotunjeste(tax.exactTax);
+    const bool entersThisYear = building.DATAIN.year() == AnFiscal;
+    tax.IMPOZIT = entersThisYear ? 0 : Rotunjeste(tax.exactTax);
+    tax.exactYearTax = entersThisYear ? 0 : tax.exactTax.rounded(2);
     return tax;
 }
 

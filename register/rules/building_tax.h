@@ -11,6 +11,8 @@ namespace zumiro {
 struct BuildingTax {
     /// The tax of the year in whole lei; 0 in the year in which the building enters the records.
     Lei IMPOZIT;
+    /// The same before it is rounded to whole lei, to two decimals, as the registers of buildings show it.
+    Lei exactYearTax;
     /// The taxable value, to two decimals.
     Lei VALIMPOZ;
 

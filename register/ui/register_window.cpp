@@ -86,7 +86,7 @@ void TGospodarii::addButtons()
     addButton("AddAllPlataB", "Adauga toate &Localitatile la plata", Icon::Users, [this] { AddAllPlata(); });
     addButton("Button1", "Adauga la Alte taxe o cantitate fi&xa", Icon::Table,
               [this] { forLocality(AddAllTaxa2Click); });
-    addButton("Button2", "Adauga o taxa la to&ata localitatea", Icon::Money,
+    addButton("Button2", "Adauga o taxa la toata lo&calitatea", Icon::Money,
               [this] { forLocality(AddTaxaToti); });
 }
 

@@ -251,7 +251,7 @@ TEST_F(Audit, BuildingsShowTheirKindAndTheirTax)
     undated.DATAEVAL = {};
     Pag2 sold = hall;
     sold.IDGOS = 5;
-    sold.VALOAREN = 1000;
+    sold.VALOAREN = 1050;
     sold.DATAOUT = {2027, 4, 1};
     add(hall, undated, sold);
 
@@ -259,11 +259,12 @@ TEST_F(Audit, BuildingsShowTheirKindAndTheirTax)
     const Lines persons = workbook("A2", true);
     ASSERT_EQ(persons.size(), 4);
     EXPECT_THAT(persons[0], StartsWith("42|MARIN VASILE|"));
-    EXPECT_THAT(persons[1], EndsWith("|Hala|0.5|A|NEREZIDENTIALA|intravilan|-|-|1000|5|01.04.2027|1/1"));
+    // 1050 lei at 0.5 % is 5.25 lei, of which the assessment keeps 5.
+    EXPECT_THAT(persons[1], EndsWith("|Hala|0.5|A|NEREZIDENTIALA|intravilan|-|-|1050|5.25|01.04.2027|1/1"));
     const std::string house = persons[0].substr(persons[0].find("|B|"));
     EXPECT_THAT(house, StartsWith("|B|REZIDENTIALA|intravilan|2000|80|-|"));
     EXPECT_THAT(persons[2], EndsWith(house));
-    EXPECT_THAT(workbook("A2")[1], EndsWith("|1000||5|01.04.2027|1/1"));
+    EXPECT_THAT(workbook("A2")[1], EndsWith("|1050||5.25|01.04.2027|1/1"));
 
     // Never evaluated, a company's building pays 5 %.
     EXPECT_THAT(workbook("A3"), ElementsAre(EndsWith("|NU|NU|DA||-|9000000|2025|31.12.2025|117000|-|1/1"),
@@ -353,6 +354,29 @@ TEST(VehicleAnnex, SharesARowAmongItsVehicles)
             shares << line.TipAuto + ' ' + line.SUMA.toString();
         EXPECT_EQ(shares.join(", ").toStdString(), expected);
     }
+}
+
+TEST(VehicleAnnex, ARegisteredMotorcycleStandsWithTheCarsItIsTaxedAs)
+{
+    const AnnexTown town = {ByTaxpayer(std::vector<Gospodar>{{.IDGOS = 1}, {.IDGOS = 2}, {.IDGOS = 3}}), {}};
+    const ByTaxpayer<AutoDet> vehicles(std::vector<AutoDet>{
+        {.IDGOS = 1, .TipAuto = "Motocicleta", .Inmatric = inmatriculat, .Capacit = 599},
+        {.IDGOS = 2, .TipAuto = "Motocicleta", .Inmatric = neinmatriculat, .Capacit = 599},
+        {.IDGOS = 3, .TipAuto = "Motocicleta", .Inmatric = inmatriculat, .Capacit = 599}});
+    const ByTaxpayer<Datorii> rows(
+        std::vector<Datorii>{{.IDGOS = 1, .DENUM = "Motocicleta", .UM = "buc", .CANT = 1, .SUMA2 = 40},
+                             {.IDGOS = 2, .DENUM = "Motocicleta", .UM = "buc", .CANT = 1, .SUMA2 = 40},
+                             // A name of earlier years says what the vehicle was taxed as.
+                             {.IDGOS = 3,
+                              .DENUM = "Vehicule neinmatriculate pana la 4800 cmc",
+                              .UM = "buc",
+                              .CANT = 1,
+                              .SUMA2 = 40}});
+    std::vector<std::string> categories;
+    for (const VehicleAnnexLine& line : vehicleAnnex(town, rows, vehicles, Settings()))
+        categories.push_back(line.Categ.toStdString());
+    EXPECT_THAT(categories, ElementsAre("Autoturisme si motociclete", "Vehicule neinmatriculate",
+                                        "Vehicule neinmatriculate"));
 }
 
 TEST(VehicleAnnex, KnowsEveryTypeByWhatADebtRowKeepsOfItsName)

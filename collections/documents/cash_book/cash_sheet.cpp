@@ -11,7 +11,8 @@ QString showCashSheet(const Session& session, const CashDay& page)
         {"#PRIMARIA", "U.A.T. " + session.settings.text("PrimariaLab")},
         {"#CONTABIL", session.settings.text("ContabilLab")},
         {"#CASIER", page.INCANUME.isEmpty() ? QString(" ") : page.INCANUME},
-        {"#SOLDINI", page.previous},
+        // As the register window shows it above the day's entries.
+        {"#SOLDINI", page.previous.toString()},
         {"#ZZ", Fixed(page.day.day())},
         {"#LL", Fixed(page.day.month())},
         {"#AA", Fixed(page.day.year())},

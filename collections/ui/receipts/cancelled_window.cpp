@@ -27,8 +27,10 @@ Grid<Receipt>* receiptsGrid()
 TFChitAnul::TFChitAnul(Desktop& desktop)
     : Dialog(desktop, "Chitante anulate", {940, 600}),
       SMDBGrid1(receiptsGrid()),
-      SMDBGrid2(ui::grid("SMDBGrid2", withAmounts<Chitante>({{"Denumire creanta", 260, &Chitante::GRUPA}},
-                                                            &ReceiptParts::of)))
+      SMDBGrid2(ui::grid("SMDBGrid2",
+                         withAmounts<Chitante>(
+                             {{"IDCHIT", 60, &Chitante::IDCHIT}, {"Denumire creanta", 260, &Chitante::GRUPA}},
+                             &ReceiptParts::of, {.MAJOREST = "PENR", .MAJOR = "PENA"})))
 {
     setHeading(windowTitle(), Icon::Receipt);
     setBody(ui::column({ui::grow(SMDBGrid1, 3), ui::grow(ui::group("Continut chitanta", SMDBGrid2), 2)}));
@@ -37,6 +39,7 @@ TFChitAnul::TFChitAnul(Desktop& desktop)
         ListeazaAnulate(session(), SMDBGrid1->rows());
     });
     addCancel("CloseBut", "&Inchide");
+    SMDBGrid2->keepRowsShown(receiptLinesShown);
 
     SMDBGrid1->sortOnTitleClick();
     SMDBGrid1->onCurrentChange([this] {

@@ -29,15 +29,28 @@ QString bankSeriesOf(const QString& document)
     return series.value(document);
 }
 
-Grid<AllocatedLine>* linesGrid()
-{
-    return ui::grid("SMDBGrid2", withAmounts<AllocatedLine>({{"Denumire creanta", 215, &AllocatedLine::GRUPA},
-                                                             {"Explicatii", 110, &AllocatedLine::DENUM},
-                                                             {"Cont", 190, &AllocatedLine::CODCLAS}},
-                                                            &AllocatedLine::parts));
-}
-
 } // namespace
+
+/// The lines as they will be written, with the document that the dialog shows; the total in view.
+Grid<AllocatedLine>* TChitantaF::linesGrid()
+{
+    using Line = AllocatedLine;
+    std::vector<GridColumn<Line>> columns = withAmounts<Line>(
+        {
+            {"Denumire creanta", 170, &Line::GRUPA},
+            {"Document", 90, [this](const Line&) { return TipDoc->currentText(); }},
+            {"Seria", 56, [this](const Line&) { return SeriaL->text(); }},
+            {"Nr.", 50, [this](const Line&) { return Fixed(NumarC->whole()); }},
+            {"Explicatii", 90, &Line::DENUM},
+        },
+        &Line::parts);
+    columns.insert(columns.end() - 1,
+                   GridColumn<Line>("Tip", 30, [this](const Line&) { return posting_.receiptKind(); }));
+    columns.emplace_back("Cont", 190, &Line::CODCLAS);
+    columns.emplace_back("Nr. crt.", 50,
+                         [this](const Line& line) { return Fixed(&line - SMDBGrid2->rows().data() + 1); });
+    return ui::grid("SMDBGrid2", std::move(columns));
+}
 
 TChitantaF::TChitantaF(Desktop& desktop) : Dialog(desktop, "Operare", {1060, 520}), SMDBGrid2(linesGrid())
 {
@@ -72,6 +85,7 @@ TChitantaF::TChitantaF(Desktop& desktop) : Dialog(desktop, "Operare", {1060, 520
     skipOnEnter(SMDBGrid2);
     SMDBGrid2->onActivate([this] { DetModifP(); });
     ui::onChange(TipDoc, [this] { TipDocChange(); });
+    ui::onChange(NumarC, [this] { SMDBGrid2->refresh(); });
 }
 
 std::optional<Posting> TChitantaF::ConfirmaChitanta(const Account& account, Allocation allocation,
@@ -121,6 +135,7 @@ void TChitantaF::TipDocChange()
     } else {
         SeriaL->setText(posting_.bankSeries.isEmpty() ? "-" : posting_.bankSeries);
     }
+    SMDBGrid2->refresh();
 }
 
 bool TChitantaF::check()

@@ -14,6 +14,7 @@ public:
     std::optional<Posting> ConfirmaChitanta(const Account& account, Allocation allocation, QDate deskDate);
 
 private:
+    Grid<AllocatedLine>* linesGrid();
     bool check() override;
     void showTaxpayer();
     void reloadAccountCodes();

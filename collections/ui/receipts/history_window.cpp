@@ -63,6 +63,7 @@ TFIstoricChit::TFIstoricChit(Desktop& desktop)
     AnulChitB = addButton("AnulChitB", "Anuleaza chitanta", Icon::Undo, [this] { AnulChitBClick(); });
     DelChitB = addButton("DelChitB", "Sterge chitanta", Icon::Delete, [this] { DelChitBClick(); });
     addCancel("CloseBut", "&Inchide");
+    Dx->keepRowsShown(receiptLinesShown);
 
     Cx->setRowLook([](const Receipt& receipt) {
         return receipt.isCancelled() ? ui::Look{.text = ui::colour::red} : ui::Look();

@@ -5,6 +5,9 @@
 
 namespace zumiro {
 
+/// The content grids show so many lines of a receipt whole before they scroll.
+inline constexpr int receiptLinesShown = 5;
+
 /// Reads a column that all the lines of a receipt share.
 template <class Column>
 auto ofHead(Column Chitante::*column)
@@ -12,14 +15,21 @@ auto ofHead(Column Chitante::*column)
     return [column](const Receipt& receipt) { return receipt.head().*column; };
 }
 
+/// The titles of the two penalties, which the cancelled receipts name as their register does.
+struct PenaltyTitles {
+    const char* MAJOREST = "Majorari\nramasita";
+    const char* MAJOR = "Majorari";
+};
+
 /// The given columns, followed by those of a receipt line's six amounts and its total.
 template <class Row, class PartsOf>
-std::vector<GridColumn<Row>> withAmounts(std::vector<GridColumn<Row>> columns, PartsOf partsOf)
+std::vector<GridColumn<Row>> withAmounts(std::vector<GridColumn<Row>> columns, PartsOf partsOf,
+                                         PenaltyTitles titles = {})
 {
     const std::pair<const char*, Lei ReceiptParts::*> amounts[] = {
-        {"Ramasita", &ReceiptParts::RESTANTA}, {"Majorari\nramasita", &ReceiptParts::MAJOREST},
+        {"Ramasita", &ReceiptParts::RESTANTA}, {titles.MAJOREST, &ReceiptParts::MAJOREST},
         {"Plusuri", &ReceiptParts::DEPOZIT},   {"Curente", &ReceiptParts::CURENT},
-        {"Majorari", &ReceiptParts::MAJOR},    {"Reducere", &ReceiptParts::REDUCERE},
+        {titles.MAJOR, &ReceiptParts::MAJOR},  {"Reducere", &ReceiptParts::REDUCERE},
     };
     for (const auto& [title, part] : amounts) {
         columns.emplace_back(

@@ -4,8 +4,13 @@
 #include "core/ui/kit/layouts.h"
 #include "core/ui/kit/look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -36,13 +41,14 @@ public:
                  10);
         pointAt(*control);
         control->installEventFilter(this);
+        hideOnCorrection(control);
         QTimer::singleShot(milliseconds, this, &QWidget::hide);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide || (dateControl_ && typesIntoDate(event)))
             hide();
         return false;
     }
@@ -57,6 +63,31 @@ protected:
     }
 
 private:
+    /// The problem is told of what the user typed or chose; once the user changes that, it is gone. What
+    /// the window itself puts into the control leaves the balloon.
+    void hideOnCorrection(QWidget* control)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textEdited, this, &QWidget::hide);
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::activated, this, &QWidget::hide);
+        else if (auto* box = qobject_cast<QAbstractButton*>(control))
+            connect(box, &QAbstractButton::clicked, this, &QWidget::hide);
+        if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, &QWidget::hide);
+        dateControl_ = qobject_cast<QDateTimeEdit*>(control) != nullptr;
+    }
+
+    static bool typesIntoDate(const QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool digit = key->text().size() == 1 && key->text()[0].isDigit();
+        return digit || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+               key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    }
+
     /// Above the control, or below it where the screen leaves no room.
     void pointAt(const QWidget& control)
     {
@@ -80,6 +111,7 @@ private:
     }
 
     QPainterPath outline_;
+    bool dateControl_ = false;
 };
 
 /// Turns to the page, and scrolls to the place, where the control is.

@@ -299,6 +299,14 @@ QSize GridView::sizeHint() const
     return {width, 8 * rowPixels};
 }
 
+void GridView::keepRowsShown(int rows)
+{
+    const QHeaderView& titles = *horizontalHeader();
+    const int titlesHeight = std::max(titles.sizeHint().height(), titles.minimumHeight());
+    setMinimumHeight(2 * frameWidth() + titlesHeight + rows * rowPixels +
+                     horizontalScrollBar()->sizeHint().height());
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (ui::isEnter(event)) {

@@ -49,6 +49,8 @@ public:
     void refresh();
 
     QSize sizeHint() const override;
+    /// Never lower than needed to show so many rows whole, below the titles and above a scroll bar.
+    void keepRowsShown(int rows);
 
 protected:
     struct Heading {

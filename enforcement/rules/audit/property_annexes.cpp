@@ -86,7 +86,7 @@ std::vector<BuildingAnnexLine> buildingAnnex(const AnnexTown& town, const std::v
             continue;
         const bool residential = building.row->TIPC == u"R";
         lines.push_back({building, residential, residential ? residentialRate : otherRate,
-                         CalcImpozitCladire(*building.row, natural, settings).IMPOZIT});
+                         CalcImpozitCladire(*building.row, natural, settings).exactYearTax});
     }
     sortByOwnersNumericRoll(lines);
     return lines;

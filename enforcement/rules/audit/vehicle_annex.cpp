@@ -72,7 +72,8 @@ void shareRow(const Gospodar& owner, const Datorii& row, Fleet& fleet, std::vect
         const int used = row.UM == u"buc" ? 1 : (vehicle->Capacit + capacityUnit - 1) / capacityUnit;
         const Lei exact = (Fraction(amount) / units * used).toFixed();
         const Lei share = amount - exact < smallestRemainder ? amount : exact.rounded();
-        lines.push_back({&owner, vehicle, shownType(*vehicle), denomination.Categ, share});
+        lines.push_back(
+            {&owner, vehicle, shownType(*vehicle), vehicleCategory(denomination, *vehicle), share});
         amount -= share;
         units -= used;
     } while (amount != 0);

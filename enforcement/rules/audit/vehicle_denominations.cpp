@@ -165,6 +165,18 @@ const VehicleDenomination* findVehicleDenomination(const QString& DENUM)
     return found == byName.cend() ? nullptr : &*found;
 }
 
+QString vehicleCategory(const VehicleDenomination& denomination, const AutoDet& vehicle)
+{
+    // The assessment taxes a registered motorcycle as a car, by its capacity; the unregistered ones are
+    // those that the town hall records. A row of an older name keeps the category that its name gives.
+    if (!denomination.assessed || vehicle.Inmatric != inmatriculat)
+        return denomination.Categ;
+    const int position = vehicleTypePosition(vehicle.TipAuto);
+    const bool motorcycle =
+        position > 0 && vehicleTypes()[position - 1].kind == VehicleType::Kind::Motorcycle;
+    return motorcycle ? cars : denomination.Categ;
+}
+
 const VehicleDenomination& fallbackVehicleDenomination()
 {
     return *findVehicleDenomination(commonestCar);

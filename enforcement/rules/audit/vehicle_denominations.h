@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rules/rows.h"
+
 #include <QString>
 
 namespace zumiro {
@@ -17,6 +19,9 @@ struct VehicleDenomination {
 
 /// Null for a name that is neither a denomination nor a type of vehicle.
 const VehicleDenomination* findVehicleDenomination(const QString& DENUM);
+
+/// The category of annex A4 under which a vehicle that a row of this name taxes stands.
+QString vehicleCategory(const VehicleDenomination& denomination, const AutoDet& vehicle);
 
 /// What stands in for an unknown name: the commonest car.
 const VehicleDenomination& fallbackVehicleDenomination();

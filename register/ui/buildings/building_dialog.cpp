@@ -34,6 +34,8 @@ TCladAddF::TCladAddF(Desktop& desktop)
     }));
     addConfirm("MBut1");
     addCancel();
+    // Few buildings are sold: the box is ticked by hand, and Enter goes on from the entry to the address.
+    skipOnEnter(DataVanzC);
 
     ui::onChange({TipC1, TipC2}, [this] { TipC1Change(); });
     for (QWidget* ofExit :
@@ -97,6 +99,9 @@ void TCladAddF::checkDates() const
     if (DataVanzC->isChecked()) {
         ui::require(DataVanz->date() <= os::today(), DataVanz, "Data incorecta!");
         ui::require(DataOut->date() >= std::max(DataVanz->date(), PrimaZiAn()), DataOut, "Data incorecta!");
+        // A buyer takes the building into the records on this day, and no entry lies in the future.
+        ui::require(DataOut->date() <= os::today(), DataOut,
+                    "Data iesirii din evidenta nu poate fi dupa ziua de azi!");
     }
 }
 

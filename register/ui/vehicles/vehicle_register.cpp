@@ -19,6 +19,12 @@ auto numberOf(std::int64_t AutoDet::*column)
     return [column](const AutoDet& vehicle) { return QString::number(vehicle.*column); };
 }
 
+/// A vehicle still held has no record of its removal.
+QString removalRecordNumber(const AutoDet& vehicle)
+{
+    return isRemoved(vehicle) ? QString::number(vehicle.PVOutNr) : QString();
+}
+
 } // namespace
 
 TDetAutoF::TDetAutoF(Desktop& desktop)
@@ -66,8 +72,8 @@ QWidget* TDetAutoF::entryPanel()
 QWidget* TDetAutoF::removalPanel()
 {
     QFormLayout* removal = ui::form({
-        {"P.V. Scoatere din evidenta", ui::row({detail("PVOutNr", numberOf(&AutoDet::PVOutNr)), " / ",
-                                                dateDetail("DataOutS", &AutoDet::DataOut)})},
+        {"P.V. Scoatere din evidenta",
+         ui::row({detail("PVOutNr", removalRecordNumber), " / ", dateDetail("DataOutS", &AutoDet::DataOut)})},
         {"Data instrainarii", dateDetail("DataInstrS", &AutoDet::DataInstr)},
         {"Act instrainare", detail("ActV", &AutoDet::ActV)},
         {"Numar act", detail("NrActV", &AutoDet::NrActV)},

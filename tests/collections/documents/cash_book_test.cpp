@@ -54,6 +54,9 @@ TEST_F(CashBook, TheRegisterNetsEachOperatorsCashAndCarriesTheBalance)
                 ElementsAre("|Report / Sold ziua precedenta|1400", "|TOTAL|0|0|X", "|De reportat|1400",
                             testing::_, "MARIA|IONESCU ANA"));
 
+    xls::Workbook day = openWorkbook(cashSheet(march15));
+    EXPECT_EQ(day.sheet(1).value(5, 8), Value(QString("1000"))) << "the balance before, as text";
+
     add(Chitante{.IDGOS = 5, .DATAI = june15, .INCANUME = "ADMIN", .TOTAL = -30, .TIP = paymentOrder});
     EXPECT_THAT(rowsOf(cashSheet(june15), 6), Contains("1|-|Centralizator zilnic|0|30|1515"));
 }

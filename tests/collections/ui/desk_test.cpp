@@ -177,6 +177,11 @@ TEST_F(Desk, PostsEveryKindOfDocument)
                 }
                 choose(dialog, "TipDoc", c.document);
                 type(dialog, "NumarC", c.number);
+                // Each line shows the document as it will be written.
+                const QStringList shown = gridRows(dialog, "SMDBGrid2").at(0).split('|');
+                EXPECT_EQ(shown.size(), 15);
+                EXPECT_EQ(QStringList({shown[11], shown[2], shown[3], shown[1], shown[14]}).join('|'),
+                          QString(c.stored).section('|', 0, 2) + '|' + c.document + "|1");
                 confirm(dialog);
             });
             const Receipt receipt = loadReceipts(db, 1).back();

@@ -9,6 +9,8 @@
 #include "tests/support/documents.h"
 #include "tests/support/windows.h"
 
+#include <QTableView>
+
 namespace zumiro::test {
 namespace {
 
@@ -111,6 +113,43 @@ TEST_F(ReceiptWindows, TheAdministratorCorrectsCancelsAndDeletes)
                             .contains("1|Chit.CD nr.9 / 01.02.2027|VALEA MARE|101|POP ION|ADMIN|15|"));
         });
         click(cancelled, "List");
+    });
+    desktop.window<TFChitAnul>().ShowChitAnulate();
+}
+
+TEST_F(ReceiptWindows, TheContentOfAReceiptShowsFiveLinesWhole)
+{
+    const auto wholeRows = [](const QWidget& window, const QString& name) {
+        const auto& grid = find<QTableView>(window, name);
+        int rows = 0;
+        while (rows < grid.model()->rowCount() &&
+               grid.rowViewportPosition(rows) + grid.rowHeight(rows) <= grid.viewport()->height())
+            ++rows;
+        return rows;
+    };
+    for (const char* levy : {"Paza", "PSI", "Iluminat", "Salubritate", "Amenzi"}) {
+        const Chitante line = {.IDCHIT = 7,
+                               .IDGOS = 1,
+                               .IDANUL = -1,
+                               .SERIA = "AB",
+                               .NR = 3,
+                               .DATAI = {2027, 2, 1},
+                               .GRUPA = levy,
+                               .NUMEP = "POP ION",
+                               .PLATNUME = "POP ION",
+                               .INCANUME = "ADMIN",
+                               .CURENT = 10,
+                               .TOTAL = 10,
+                               .TIP = "C"};
+        add(line, ChitAnul{line});
+    }
+    inHistory([&](TFIstoricChit& history) { EXPECT_EQ(wholeRows(history, "Dx"), 5); });
+    clerk.expect<TFChitAnul>([&](TFChitAnul& cancelled) {
+        EXPECT_EQ(wholeRows(cancelled, "SMDBGrid2"), 5);
+        EXPECT_EQ(gridColumn(cancelled, "SMDBGrid2", "IDCHIT").front(), "7");
+        EXPECT_EQ(gridColumn(cancelled, "SMDBGrid2", "PENR").size() +
+                      gridColumn(cancelled, "SMDBGrid2", "PENA").size(),
+                  10U);
     });
     desktop.window<TFChitAnul>().ShowChitAnulate();
 }

@@ -11,6 +11,14 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
+/// Whether the balloon "Problema !" points at a field.
+bool balloonShown()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->objectName() == "Hint1" && window->isVisible();
+    });
+}
+
 struct Buildings : AtTheRegister {
     Buildings() { settings.set("CotaCRPF", "0.1"); }
 
@@ -50,6 +58,7 @@ TEST_F(Buildings, TheDialogRefusesEachWrongValue)
         {"DataDob", "01.01.2027", "31.12.2026", "Data incorecta!"},
         {"DataVanz", "16.02.2027", "31.12.2026", "Data incorecta!"},
         {"DataOut", "31.12.2026", "01.01.2027", "Data incorecta!"},
+        {"DataOut", "16.02.2027", "15.02.2027", "Data iesirii din evidenta nu poate fi dupa ziua de azi!"},
     };
     onBuildings([&](TGospodarii& w) {
         enter(w, "CladAdd", [&](TCladAddF& d) {
@@ -59,13 +68,35 @@ TEST_F(Buildings, TheDialogRefusesEachWrongValue)
                 type(d, c.field, c.wrong);
                 click(d, "MBut1");
                 EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem);
+                EXPECT_TRUE(balloonShown());
                 type(d, c.field, c.right);
+                EXPECT_FALSE(balloonShown()) << c.field;
             }
         });
         EXPECT_THAT(clerk.said(), HasSubstr("Trebuie sa Adaugati ROL-ul la plata!"));
         EXPECT_FALSE(isOffered(w, "CladVanzB"));
     });
     EXPECT_EQ(all<Pag2>().at(0).VALOAREN, 50'000);
+}
+
+TEST_F(Buildings, EnterGoesFromTheEntryDocumentToTheAddress)
+{
+    addFile(*this, household("1", "ALBU ION"));
+    onBuildings([&](TGospodarii& w) {
+        clerk.expect<TCladAddF>([&](TCladAddF& d) {
+            type(d, "ObsIn", "contract 1");
+            typeKeys(d, "\n");
+            EXPECT_EQ(focused(d), "Adresa");
+            // The sale is ticked by hand; then its fields come between.
+            click(d, "DataVanzC");
+            type(d, "ObsIn", "contract 1");
+            typeKeys(d, "\n\n\n");
+            EXPECT_EQ(focused(d), "ObsOut");
+            typeKeys(d, "\n");
+            EXPECT_EQ(focused(d), "Adresa");
+        });
+        click(w, "CladAdd");
+    });
 }
 
 TEST_F(Buildings, ThePartsOfAMixedBuildingShareANumberAndNothingElse)

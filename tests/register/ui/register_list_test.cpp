@@ -97,7 +97,8 @@ TEST_F(RegisterList, AddsAFileAfterItsChecksAndWarnings)
             clerk.answer("la ROL 120\nSC AGRO SRL", Raspuns::Da);
             click(d, "BitBtn1");
         });
-        click(w, "AddROLB");
+        // Alt+A belongs to "&Adauga ROL" alone, among the buttons that every page shows.
+        press(w, Qt::Key_A, Qt::AltModifier);
         EXPECT_EQ(textOf(w, "NumeLab"), "RUS ANA");
         EXPECT_EQ(textOf(w, "ObsLab"), observations);
         EXPECT_TRUE(itemsOf(w, "SatCombo").contains("POIANA"));

@@ -117,6 +117,10 @@ TEST_F(VehicleRegister, ANewVehicleKeepsNothingOfThePreviousOne)
         EXPECT_THAT(test::gridColumn(w, "DetGrid", "Data iesirii"), ElementsAre("-", "03.02.2027"));
         EXPECT_THAT(test::gridColumn(w, "DetGrid", "Impozit"), ElementsAre("0.00", "123.00"));
         EXPECT_FALSE(test::isOffered(w, "ListPVV"));
+        EXPECT_EQ(test::textOf(w, "PVOutNr") + test::textOf(w, "DataOutS"), "-");
+        test::screenshot(w, "TDetAutoF-held");
+        test::clickRow(w, "DetGrid", 1);
+        EXPECT_EQ(test::textOf(w, "PVOutNr") + test::textOf(w, "DataOutS"), "3203.02.2027");
     });
     EXPECT_EQ(office.all<AutoDet>().at(1), (AutoDet{.IDGOS = 1,
                                                     .IDDETA = 1,
