@@ -1,4 +1,5 @@
 #include "collections/store/receipts.h"
+#include "core/store/maintenance.h"
 #include "tests/collections/sample_accounts.h"
 
 namespace zumiro::test {
@@ -140,6 +141,36 @@ TEST_F(Receipts, CancellingKeepsALaterAssessment)
 
     cancel(receipt);
     EXPECT_EQ(now(), expected);
+}
+
+TEST_F(Receipts, CancellingLeavesAloneARowThatTookTheKeyOfOneItSaved)
+{
+    // Every kind of row that the receipt saved is deleted, and the next start hands out keys again.
+    const Receipt receipt = pay(*this, {{180}, {0, 9}, {70}});
+    add(Debit{.IDDEB = 9, .IDGOS = 2});
+    WriteTransaction deleting(db);
+    deleting.remove<SoldCalc>("IDRES", 13);
+    deleting.remove<Datorii>("IDDAT", 11);
+    deleting.remove<Debit>("IDDEB", 10);
+    deleting.commit();
+    resetIdCounters(db);
+
+    WriteTransaction adding(db);
+    const SoldCalc tax{
+        .IDRES = UrmatorulID(adding, "IDRES"), .IDGOS = 1, .GRUPA = impozitTransport, .SUMA = 120};
+    const Datorii fee{.IDDAT = UrmatorulID(adding, "IDDAT"), .IDGOS = 1, .GRUPA = "Paza", .SUMA = 40};
+    const Debit debit{
+        .IDDEB = UrmatorulID(adding, "IDDEB"), .IDGOS = 1, .GRUPA = impozitCladiri, .SUMAC = 25};
+    adding.insert(tax);
+    adding.insert(fee);
+    adding.insert(debit);
+    adding.commit();
+
+    cancel(receipt);
+    const Account after = now();
+    EXPECT_EQ(after.balances.back(), tax);
+    EXPECT_EQ(after.fees.back(), fee);
+    EXPECT_EQ(after.debits.back(), debit);
 }
 
 } // namespace
