@@ -28,16 +28,6 @@ void requireOpenYear(Transaction& tx, QDate DATAI)
         throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
 }
 
-void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number)
-{
-    for (const Chitante& line : tx.where<Chitante>("NR", number.NR)) {
-        if (line.SERIA == number.SERIA) {
-            throw Error("Mai exista chitanta aceasta la  ROL " + line.ROL + " !\n" +
-                        "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!");
-        }
-    }
-}
-
 Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
 {
     const Id IDANUL = UrmatorulID(tx, "IDANUL");
@@ -65,6 +55,20 @@ AccountChanged::AccountChanged()
     : Error("Situatia contribuabilului a fost modificata intre timp de la alt calculator!\n"
             "Nu s-a operat nimic. Sumele au fost recalculate: verificati-le si operati din nou.")
 {
+}
+
+NumberInUse::NumberInUse(const QString& ROL)
+    : Error("Mai exista chitanta aceasta la  ROL " + (ROL.trimmed().isEmpty() ? "FARA" : ROL) + " !\n" +
+            "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!")
+{
+}
+
+void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number, std::optional<Id> IDCHIT)
+{
+    for (const Chitante& line : tx.where<Chitante>("NR", number.NR)) {
+        if (line.SERIA.trimmed() == number.SERIA.trimmed() && IDCHIT != line.IDCHIT)
+            throw NumberInUse(line.ROL);
+    }
 }
 
 ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier)
@@ -112,6 +116,7 @@ Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, c
     ReceiptNumber number{.NR = operation.NR.value_or(0)};
     if (operation.TIP == cashReceipt) {
         number = takeCashReceipt(tx, cashier);
+        requireUnusedNumber(tx, number);
     } else if (operation.TIP == paymentOrder) {
         const std::int64_t next = UrmatorulID(tx, "OP");
         number.NR = operation.NR.value_or(next);

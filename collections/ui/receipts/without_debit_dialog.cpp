@@ -155,7 +155,12 @@ bool TFFaraDebit::check()
     OperationWithoutDebit operation{kinds[TipOperatiune->currentIndex()].TIP, {}, holder, SMDBGrid1->rows()};
     if (ChitNr->text() != proposedNumber_)
         operation.NR = ChitNr->whole();
-    posted_ = postWithoutDebit(db(), operation, session().UtilizatorCurent);
+    try {
+        posted_ = postWithoutDebit(db(), operation, session().UtilizatorCurent);
+    } catch (const NumberInUse& used) {
+        showError("Verificare de dubluri", used.message());
+        return false;
+    }
     return true;
 }
 

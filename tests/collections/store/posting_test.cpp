@@ -90,6 +90,53 @@ TEST_F(Receipts, ARefusedPostingLeavesNoTrace)
     EXPECT_EQ(CitesteContor(db, serverSection, "IDCHIT"), 1);
 }
 
+TEST_F(Receipts, ANumberIsUsedOnceInItsSeries)
+{
+    // AB 50 has a receipt of roll 555, AB 41 one without a roll number, and the cashier is at AB 60.
+    add(Chitante{.IDCHIT = 90, .IDGOS = 7, .SERIA = "AB", .NR = 50, .ROL = "555"},
+        Chitante{.IDCHIT = 91, .IDGOS = -1, .SERIA = "AB", .NR = 41, .ROL = " "});
+    ScrieSet(db, "ADMIN", "CHIT", "60");
+    const Id own = pay(*this, {{50}}).head().IDCHIT;
+    const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
+    const auto withoutDebit = [&](const QString& TIP) {
+        postWithoutDebit(db, {TIP, 41, holder, {{holder, march15, "Paza", {}, 20}}}, user);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        /// Empty when it is done.
+        std::string problem;
+    } cases[] = {
+        {"a receipt changed to a number taken",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 50});
+         },
+         "Mai exista chitanta aceasta la  ROL 555 !"},
+        {"or to one that is free",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 61});
+         },
+         ""},
+        {"and back to its own",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 61});
+         },
+         ""},
+        {"the cashier's counter mended back to 41", [&] { ScrieSet(db, "ADMIN", "CHIT", "41"); }, ""},
+        {"a cash receipt without debit", [&] { withoutDebit(cashReceipt); }, "la  ROL FARA !"},
+        {"a payment order without debit numbers its own kind", [&] { withoutDebit(paymentOrder); }, ""},
+        {"the desk", [&] { pay(*this, {{50}}); }, "la  ROL FARA !"},
+    };
+    for (const auto& c : cases) {
+        if (c.problem.empty())
+            EXPECT_NO_THROW(c.operation()) << c.what;
+        else
+            EXPECT_THAT(c.operation, FailsWith(c.problem)) << c.what;
+    }
+    EXPECT_EQ(loadReceipts(db, 1).back().head().NR, 61);
+    EXPECT_EQ(nextCashReceipt(db, user).NR, 41) << "a refused receipt takes no number";
+}
+
 TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)
 {
     const Receipt first = pay(*this, {{180}, {30}, {20}});
