@@ -35,9 +35,9 @@ struct Allocation {
     Lei total() const;
 };
 
-/// Splits the ACHITAT of every row over the parts of its debt. Throws Error when nothing was typed,
-/// when what is moved between rows does not add up to 0, or when more is taken out of a row than its
-/// credit.
+/// Splits the ACHITAT of every row over the parts of its debt. Throws Error when the date is not of the
+/// fiscal year, when nothing was typed, when what is moved between rows does not add up to 0, or when
+/// more is taken out of a row than its credit.
 Allocation allocate(const Account& account, const AmountsDue& grids, QDate date, const Settings& settings);
 
 /// Gives every line the budget account of its levy; none when the nomenclator lacks it.

@@ -26,6 +26,7 @@ void requireOpenYear(Transaction& tx, QDate DATAI)
     const QString closed = CitesteSet(tx, "VARIABILE", "ANINCHIS");
     if (!closed.isEmpty() && DATAI.year() <= closed.toInt())
         throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
+    requireFiscalYear(DATAI);
 }
 
 Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
@@ -112,6 +113,8 @@ Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cas
 
 Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier)
 {
+    for (const LineWithoutDebit& line : operation.lines)
+        requireFiscalYear(line.DATAI);
     WriteTransaction tx(db);
     ReceiptNumber number{.NR = operation.NR.value_or(0)};
     if (operation.TIP == cashReceipt) {

@@ -23,6 +23,7 @@ ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier);
 std::int64_t nextPaymentOrder(Database& db);
 
 // What the confirmation asks beforehand, and the posting again under its lock. Each throws Error.
+/// The date is of the fiscal year, and the year is not closed.
 void requireOpenYear(Database& db, QDate DATAI);
 void requireUnusedNumber(Database& db, const ReceiptNumber& number);
 /// Throws NumberInUse. The receipt `IDCHIT` may keep its own number.

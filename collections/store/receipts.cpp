@@ -70,6 +70,7 @@ std::vector<Receipt> loadCancelledReceipts(Database& db)
 
 void changeReceiptHeader(Database& db, Id IDCHIT, QDate DATAI, const ReceiptNumber& number)
 {
+    requireFiscalYear(DATAI);
     WriteTransaction tx(db);
     if (receiptInForce(tx, IDCHIT).head().TIP == cashReceipt)
         requireUnusedNumber(tx, number, IDCHIT);

@@ -3,6 +3,7 @@
 #include "collections/store/posting.h"
 #include "collections/ui/receipts/receipt_printing.h"
 #include "core/rules/grouping.h"
+#include "core/rules/taxes.h"
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
 #include "core/ui/levy_nomenclator.h"
@@ -124,6 +125,8 @@ void TFFaraDebit::AddRowChit()
 {
     ui::require(Grupa->currentIndex() >= 0, Grupa, "Nu ati ales grupa!");
     ui::require(Suma->whole() > 0, Suma, "Nu ati trecut suma!");
+    const QDate day = DataOperatiune->date();
+    ui::require(inFiscalYear(day), DataOperatiune, notInFiscalYear(day));
     std::vector<LineWithoutDebit> lines = SMDBGrid1->rows();
     lines.push_back(
         {typedHolder(), DataOperatiune->date(), Grupa->currentText(), Explic->text(), Suma->whole()});

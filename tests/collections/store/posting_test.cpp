@@ -1,3 +1,5 @@
+#include "collections/rules/cash_book/cash_register.h"
+#include "collections/store/cash_book/cash_book.h"
 #include "collections/store/receipts.h"
 #include "core/store/maintenance.h"
 #include "tests/collections/sample_accounts.h"
@@ -135,6 +137,55 @@ TEST_F(Receipts, ANumberIsUsedOnceInItsSeries)
     }
     EXPECT_EQ(loadReceipts(db, 1).back().head().NR, 61);
     EXPECT_EQ(nextCashReceipt(db, user).NR, 41) << "a refused receipt takes no number";
+}
+
+TEST_F(Receipts, AReceiptBelongsToTheYear)
+{
+    const QDate lastOf2026(2026, 12, 30);
+    const Id printed = pay(*this, {{20}}, {2027, 1, 11}).head().IDCHIT;
+    const auto registerOf11January = [&] {
+        const CashDay day = cashDay(loadCashRegister(db).rows, {2027, 1, 11}, {});
+        return std::pair(day.previous, day.INCASAT);
+    };
+    const auto before = registerOf11January();
+    const auto dated = [&](QDate worked, QDate DATAI) {
+        Posting posting = postingOf(now(), {{180}}, worked);
+        posting.DATAI = DATAI;
+        postReceipt(db, posting, user);
+    };
+    const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
+    const std::string refused = "Data 30.12.2026 nu este in anul fiscal 2027!";
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        std::string problem;
+    } cases[] = {
+        {"the desk on 30.12.2026, with the bonus of 20", [&] { dated(lastOf2026, lastOf2026); }, refused},
+        {"worked out in the year, dated before it", [&] { dated(march15, lastOf2026); }, refused},
+        {"dated after it",
+         [&] {
+             dated(march15, {2028, 1, 3});
+         },
+         "Data 03.01.2028 nu este"},
+        {"without debit",
+         [&] {
+             postWithoutDebit(db, {cashReceipt, {}, holder, {{holder, lastOf2026, "Paza", {}, 9}}}, user);
+         },
+         refused},
+        {"a printed receipt moved back",
+         [&] {
+             changeReceiptHeader(db, printed, lastOf2026, {"AB", 41});
+         },
+         refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(c.operation, FailsWith(c.problem)) << c.what;
+    EXPECT_EQ(registerOf11January(), before);
+    EXPECT_EQ(all<Chitante>().size(), 1u);
+
+    dated(PrimaZiAn(), PrimaZiAn());
+    changeReceiptHeader(db, printed, UltimaZiAn(), {"AB", 41});
+    EXPECT_EQ(all<Chitante>().size(), 2u) << "the first and the last day are the year's";
 }
 
 TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)

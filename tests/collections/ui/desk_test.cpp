@@ -107,6 +107,30 @@ TEST_F(Desk, RefusesARefundBeyondTheCreditAndStaysUsable)
     EXPECT_EQ(loadAccount(db, 1).fees, start.fees);
 }
 
+TEST_F(Desk, PostsOnlyWithADateOfTheYear)
+{
+    setToday({2026, 12, 30});
+    atDesk([&](TGospodarieF& desk) {
+        EXPECT_EQ(textOf(desk, "LaData"), "30.12.2026");
+        typeTax(desk, 0, "180\n");
+        click(desk, "OperBut");
+        EXPECT_EQ(clerk.said(), "Eroare: Operare: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+                                "In acest program se opereaza numai cu date din 2027.\n");
+
+        type(desk, "LaData", "04.01.2027");
+        typeTax(desk, 0, "180\n");
+        operate(desk, [&](TChitantaF& dialog) {
+            type(dialog, "DinData", "30.12.2026");
+            confirm(dialog);
+            EXPECT_THAT(clerk.said(),
+                        HasSubstr("Memorare chitanta: Data 30.12.2026 nu este in anul fiscal 2027!"));
+            type(dialog, "DinData", "04.01.2027");
+            confirm(dialog);
+        });
+    });
+    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+}
+
 TEST_F(Desk, InAClosedYearOnlyShows)
 {
     pay(*this, {{10}});

@@ -189,6 +189,21 @@ TEST_F(ReceiptWindows, ANumberThatAReceiptHasIsRefusedEverywhere)
     EXPECT_EQ(nextCashReceipt(db, user).NR, 43);
 }
 
+TEST_F(ReceiptWindows, ALineWithoutDebitIsOfTheYear)
+{
+    setToday({2026, 12, 30});
+    withoutAccount([&](TFFaraDebit& dialog) {
+        type(dialog, "NUMEP", "POP ANA");
+        addLine(dialog, "20");
+        EXPECT_EQ(clerk.balloon(), "DataOperatiune: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+                                   "In acest program se opereaza numai cu date din 2027.");
+        type(dialog, "DataOperatiune", "04.01.2027");
+        addLine(dialog, "20");
+        click(dialog, "MemoBut");
+    });
+    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+}
+
 TEST_F(ReceiptWindows, LinesWithoutDebitKeepTheirHolderButTakeTheFinalKindAndNumber)
 {
     const auto payOut = [&](TFFaraDebit& dialog) {
