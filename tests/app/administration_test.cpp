@@ -223,6 +223,7 @@ TEST_F(Administration, EachNewUserStartsABookOfHerOwn)
                       "|OPERATOR DE ROL|||");
             type(user, "Nume", "ion\n\n\nab\n7\n");
             EXPECT_EQ(clerk.balloon(), "Seria: Seria AB este a utilizatorului ANA!");
+            test::screenshot(user, "TFAddUser-refused");
             type(user, "Seria", "cd");
             test::click(user, "MemoBut");
         });
