@@ -116,8 +116,8 @@ Lei Allocation::total() const
 
 Allocation allocate(const Account& account, const AmountsDue& grids, QDate date, const Settings& settings)
 {
-    // Unlike the amounts shown, a payment honours the taxpayer's indicator only while it is in use.
     requireFiscalYear(date);
+    // Unlike the amounts shown, a payment honours the taxpayer's indicator only while it is in use.
     Allocation result{.TIP = kindOf(grids), .noPenalties = settings.FaraMajorari && account.noPenalties()};
     requireCredit(grids.Ti);
     requireCredit(grids.Tt);

@@ -128,8 +128,7 @@ void TFFaraDebit::AddRowChit()
     const QDate day = DataOperatiune->date();
     ui::require(inFiscalYear(day), DataOperatiune, notInFiscalYear(day));
     std::vector<LineWithoutDebit> lines = SMDBGrid1->rows();
-    lines.push_back(
-        {typedHolder(), DataOperatiune->date(), Grupa->currentText(), Explic->text(), Suma->whole()});
+    lines.push_back({typedHolder(), day, Grupa->currentText(), Explic->text(), Suma->whole()});
     showLines(std::move(lines));
     Explic->clear();
     Suma->clear();
