@@ -43,7 +43,11 @@ TEST_F(Rtf, BodyLinesFollowTheMarkerRules)
         {"[A][B]", {{"[A]", "1"}, {"[A]", "2"}, {"[B]", "x"}, {"[B]", "y"}, {"[B]", "z"}}, "1x\r\n2y\r\n2z"},
         {"{\\b\n- [Auto]}", cars, "{\\b\r\n- x\\line - y\\line - z}"},
         {"[SerieM] [Serie]", {{"[SERIEM]", "a"}, {"[SERIE]", "b"}, {"[SERIEM]", "c"}}, "a b"},
-        {"[A] [B]", {{"[A]", "[a]<[B]>"}, {"[B]", "[A]b"}}, "[a]<[A]b> [A]b"},
+        // A value is text, whatever markers were typed into it.
+        {"[A] [B]", {{"[A]", "[a]<[B]>"}, {"[B]", "[A]b"}}, "[a]<[B]> [A]b"},
+        {"[NUMEP] [TOTAL]",
+         {{"[NUMEP]", "Pop [Adresa] [TOTAL]"}, {"[ADRESA]", "Morii 5"}, {"[TOTAL]", 1200_fx}},
+         "POP [ADRESA] [TOTAL] 1200"},
         {"a \\} [ROL]\n\nb", cars, "a \\} 77\r\nb"},
     };
     for (const auto& [line, fields, expected] : cases) {
