@@ -107,18 +107,27 @@ void appendNationalLetter(QByteArray& out, QChar letter)
 
 void appendEscaped(QByteArray& out, QStringView text, bool capitals)
 {
+    // A reader skips as many characters after "\u" as the "\uc" in force says, and a template saved
+    // by a word processor may say 0 or 2 where the value goes. The letters therefore go in a group
+    // of their own that says 1, which ends with the group.
+    bool inLetters = false;
+    const auto endLetters = [&] { out += std::exchange(inLetters, false) ? "}" : ""; };
     for (const QChar character : text) {
-        switch (const char16_t c = capitals ? capital(character) : character.unicode()) {
+        const char16_t c = capitals ? capital(character) : character.unicode();
+        if (c >= 128) {
+            out += std::exchange(inLetters, true) ? "" : "{\\uc1";
+            appendNationalLetter(out, c);
+            continue;
+        }
+        endLetters();
+        switch (c) {
         case '{': out += '('; break;
         case '}': out += ')'; break;
         case '\\': out += "\\\\"; break;
-        default:
-            if (c < 128)
-                out += char(c);
-            else
-                appendNationalLetter(out, c);
+        default: out += char(c);
         }
     }
+    endLetters();
 }
 
 /// A value is text: a marker typed into it is printed as it stands, not filled.
