@@ -9,9 +9,6 @@ namespace {
 
 constexpr char lineEnd[] = "\r\n";
 
-/// Values may hold the markers of later fields, but not without end.
-constexpr int deepestNesting = 3;
-
 bool isSmallLetter(char16_t c)
 {
     return c >= 'a' && c <= 'z';
@@ -110,40 +107,36 @@ void appendNationalLetter(QByteArray& out, QChar letter)
 
 void appendEscaped(QByteArray& out, QStringView text, bool capitals)
 {
+    // A reader skips as many characters after "\u" as the "\uc" in force says, and a template saved
+    // by a word processor may say 0 or 2 where the value goes. The letters therefore go in a group
+    // of their own that says 1, which ends with the group.
+    bool inLetters = false;
+    const auto endLetters = [&] { out += std::exchange(inLetters, false) ? "}" : ""; };
     for (const QChar character : text) {
-        switch (const char16_t c = capitals ? capital(character) : character.unicode()) {
+        const char16_t c = capitals ? capital(character) : character.unicode();
+        if (c >= 128) {
+            out += std::exchange(inLetters, true) ? "" : "{\\uc1";
+            appendNationalLetter(out, c);
+            continue;
+        }
+        endLetters();
+        switch (c) {
         case '{': out += '('; break;
         case '}': out += ')'; break;
         case '\\': out += "\\\\"; break;
-        default:
-            if (c < 128)
-                out += char(c);
-            else
-                appendNationalLetter(out, c);
+        default: out += char(c);
         }
     }
+    endLetters();
 }
 
-/// Appends the value of the first field. A marker in it takes the value of a later field.
-void appendValue(QByteArray& out, std::span<const RtfField> fields, bool capitals, int nesting = 0)
+/// A value is text: a marker typed into it is printed as it stands, not filled.
+void appendValue(QByteArray& out, const Value& value, bool capitals)
 {
-    const QString text = toText(fields.front().value);
+    const QString text = toText(value);
     if (text.isEmpty())
         out += "..........";
-    qsizetype done = 0;
-    for (Extent at; nesting < deepestNesting && (at = findMarker(text, std::max(done, at.to))).from >= 0;) {
-        const QStringView marker = QStringView(text).sliced(at.from, at.to - at.from);
-        const auto later = std::ranges::find_if(fields, [&](const RtfField& field) {
-            return marker.compare(field.marker, Qt::CaseInsensitive) == 0;
-        });
-        if (later == fields.begin() || later == fields.end())
-            continue;
-        appendEscaped(out, QStringView(text).sliced(done, at.from - done), capitals);
-        appendValue(out, {later, fields.end()}, asksForCapitals(marker) || (capitals && marker.size() > 4),
-                    nesting + 1);
-        done = at.to;
-    }
-    appendEscaped(out, QStringView(text).sliced(done), capitals);
+    appendEscaped(out, text, capitals);
 }
 
 } // namespace
@@ -243,7 +236,7 @@ void RtfTemplate::appendLine(QByteArray& out, const Line& line, std::span<const 
             if (Run& run = runs[marker.slot]; run.count == 0)
                 out += marker.written;
             else
-                appendValue(out, fields.subspan(run.first + std::min(run.used++, run.count - 1)),
+                appendValue(out, fields[run.first + std::min(run.used++, run.count - 1)].value,
                             marker.capitals);
         }
         out += line.rest;

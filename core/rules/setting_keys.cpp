@@ -1,6 +1,7 @@
 #include "core/rules/setting_keys.h"
 
 #include "core/rules/edition.h"
+#include "platform/base/fraction.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -257,7 +258,73 @@ private:
     }
 };
 
+/// What the window checks when it saves, besides what the fields let be typed.
+struct Limit {
+    QString name;
+    std::optional<Fixed> lowest;
+    std::optional<Fixed> highest;
+    QString refusal;
+};
+
+const std::vector<Limit>& limits()
+{
+    const QString atMost100 = "Valoarea maxima este 100% !";
+    static const std::vector<Limit> all = {
+        {"EvalPJAni", 1, {}, "Numar ani incorect!"},
+        {"MajHCL", {}, 100, atMost100},
+        {"CotaHCLA3", {}, 100, atMost100},
+        {"MajHCLA2", {}, 100, atMost100},
+        {"MajHCLA1", {}, 100, atMost100},
+        {"HiRed", {}, 30, "Valoarea maxima este 30% !"},
+    };
+    return all;
+}
+
+/// What the field lets be typed: no minus sign, and so many digits. An amount's field counts the
+/// characters of its mask, a rate's field the digits before and after the point.
+QString refusedByField(const SettingKey& key, const QString& number)
+{
+    if (number.startsWith('-'))
+        return "Valoarea nu poate fi negativa!";
+    const qsizetype point = number.indexOf('.');
+    const qsizetype whole = point < 0 ? number.size() : point;
+    const qsizetype decimals = point < 0 ? 0 : number.size() - point - 1;
+    const bool fits = key.kind == Amount
+                          ? number.size() <= key.digits + (key.decimals > 0 ? key.decimals + 1 : 0)
+                          : whole <= key.digits;
+    if (!fits || decimals > key.decimals || (key.maxLength > 0 && number.size() > key.maxLength))
+        return "Valoarea are prea multe cifre!";
+    return {};
+}
+
 } // namespace
+
+QString refusedValue(const SettingKey& key, const QString& text)
+{
+    if ((key.kind != Amount && key.kind != Rate) || text.trimmed().isEmpty())
+        return {};
+    const std::optional<Fraction> number = Fraction::parse(text);
+    if (!number)
+        return "Valoarea nu este un numar!";
+    if (QString refusal = refusedByField(key, number->toString()); !refusal.isEmpty())
+        return refusal;
+    const auto limit = std::ranges::find(limits(), key.name, &Limit::name);
+    if (limit != limits().end() && ((limit->lowest && *number < Fraction(*limit->lowest)) ||
+                                    (limit->highest && *number > Fraction(*limit->highest))))
+        return limit->refusal;
+    return {};
+}
+
+const QStringList& limitedSettings()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const Limit& limit : limits())
+            all << limit.name;
+        return all;
+    }();
+    return names;
+}
 
 const std::vector<SettingKey>& settingKeys()
 {

@@ -52,6 +52,14 @@ struct SettingKey {
 
 /// Every setting there is. This one table drives the window, the loading and the saving.
 const std::vector<SettingKey>& settingKeys();
+
+/// Why the administration window would not save `text` as the value of a typed number, in the words
+/// of its balloon; empty when it would, and for a setting that is no typed number. A building rate
+/// outside its legal interval passes: the window asks about it, and saves it when told to.
+QString refusedValue(const SettingKey& key, const QString& text);
+/// The numbers that have limits besides what their fields let be typed, in the order in which the
+/// window checks them, before all the others.
+const QStringList& limitedSettings();
 /// A name that is no setting is a programming error, and throws.
 const SettingKey& settingKey(const QString& name);
 

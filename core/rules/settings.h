@@ -43,4 +43,13 @@ private:
     QHash<QString, Entry> entries_;
 };
 
+/// What the administrator is told of the typed numbers that the administration window would not
+/// save: each with its value, where it is kept and why. Empty when there is none. Nothing else is
+/// put in their place, so the assessment refuses to run until they are corrected.
+QString unacceptedSettings(const Settings& settings);
+inline const QString unacceptedSettingsTitle = QStringLiteral("Setari incorecte");
+
+/// Throws Error with the message above, when there is one.
+void requireAcceptedSettings(const Settings& settings);
+
 } // namespace zumiro

@@ -59,13 +59,18 @@ QString fromSettingsFile(const SettingKey& key, const QString& stored, const Set
         return stored == u"DA" ? "DA" : "NU";
     if (key.kind == SettingKind::Folder)
         return stored;
+    // A value that is no number is kept as it stands, so that it is named, and not replaced by the
+    // default in silence.
     if (key.name == u"EvalPJAni") {
-        bool whole = false;
-        const qint64 years = stored.toLongLong(&whole);
-        return QString::number(whole ? years : settings.number(key.name).whole());
+        // Whole years, as the window saves them; without a value here, those of the table Ini.
+        const QString years = stored.trimmed().isEmpty() ? settings.text(key.name) : stored.trimmed();
+        const auto number = Fraction::parse(years);
+        return number ? QString::number(number->truncated().whole()) : years;
     }
     const auto number = Fraction::parse(stored);
-    return number ? number->toString() : key.whenAbsent;
+    if (number)
+        return number->toString();
+    return stored.trimmed().isEmpty() ? key.whenAbsent : stored.trimmed();
 }
 
 void loadIniRows(Transaction& tx, Settings& settings)
@@ -122,8 +127,18 @@ void IncarcaSetari(Session& session)
     if (!hasIniTable(tx))
         return;
     writeMissingKeys(tx);
+    Settings settings = storedSettings(tx, session);
+    tx.commit();
 
+    settings.set("CaleSalvari", os::CitesteReg(IdEditie, "CALESALVARI"));
+    session.settings = std::move(settings);
+}
+
+Settings storedSettings(Transaction& tx, const Session& session)
+{
     Settings settings;
+    if (!hasIniTable(tx))
+        return settings;
     loadIniRows(tx, settings);
     for (const SettingKey& key : settingKeys()) {
         if (key.section != SettingSection::None)
@@ -135,10 +150,7 @@ void IncarcaSetari(Session& session)
     };
     settings.FaraMajorari = saysYes("FARAMAJORARI");
     settings.AnBlocat = saysYes(closedYearKey(AnFiscal));
-    tx.commit();
-
-    settings.set("CaleSalvari", os::CitesteReg(IdEditie, "CALESALVARI"));
-    session.settings = std::move(settings);
+    return settings;
 }
 
 void SalveazaSetari(Session& session, const Settings& settings)

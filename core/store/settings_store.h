@@ -10,6 +10,10 @@ namespace zumiro {
 /// ADMIN's while nobody is logged in.
 void IncarcaSetari(Session& session);
 
+/// The settings as the table Ini and Zumiro.set hold them, without the folders; those of a new
+/// installation when there is no Ini yet. Reads only.
+Settings storedSettings(Transaction& tx, const Session& session);
+
 /// Stores all but the folders, and makes them the session's settings.
 void SalveazaSetari(Session& session, const Settings& settings);
 

@@ -25,6 +25,8 @@ QString leftToDo(const ImportReport& report)
     if (!report.notClosed.isEmpty())
         text +=
             "\nAnul " + lastYear + " nu a putut fi inchis; nu mai operati in el!\n" + report.notClosed + '\n';
+    if (!report.unacceptedRates.isEmpty())
+        text += '\n' + report.unacceptedRates + '\n';
     return text;
 }
 

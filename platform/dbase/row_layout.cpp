@@ -1,8 +1,9 @@
 #include "platform/dbase/row_layout.h"
 
-#include "platform/dbase/table.h"
+#include "platform/base/error.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zumiro::dbase {
 namespace {
@@ -33,6 +34,19 @@ bool isAsciiOf(const QString& text, std::string_view bytes)
     // A byte above 127 widens to a value that no code page decodes to.
     return std::ranges::all_of(bytes,
                                [&](signed char byte) { return character++->unicode() == char16_t(byte); });
+}
+
+/// A number too large for an int would wrap round into another that looks right.
+int readInt(const Field& field, const Table::Cursor& cursor)
+{
+    const std::int64_t whole = field.readNumber(cursor.record()).whole();
+    if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min())
+        throw Error(
+            QString("Valoarea %1 din coloana %2 a tabelei %3, randul %4, este prea mare pentru program!")
+                .arg(whole)
+                .arg(field.name, field.table)
+                .arg(cursor.number() + 1));
+    return int(whole);
 }
 
 } // namespace
@@ -83,15 +97,16 @@ QString RowCodec::readShared(const Field& field, const char* record)
     return recent;
 }
 
-void RowCodec::read(const char* record, void* row)
+void RowCodec::read(const Table::Cursor& cursor, void* row)
 {
     using enum RowLayout::Kind;
+    const char* record = cursor.record();
     for (const auto& [field, kind, offset] : bindings_) {
         switch (kind) {
         case Text: memberAt<QString>(row, offset) = readShared(*field, record); break;
         case Number: memberAt<Fixed>(row, offset) = field->readNumber(record); break;
         case Int64: memberAt<std::int64_t>(row, offset) = field->readNumber(record).whole(); break;
-        case Int: memberAt<int>(row, offset) = int(field->readNumber(record).whole()); break;
+        case Int: memberAt<int>(row, offset) = readInt(*field, cursor); break;
         case Date: memberAt<QDate>(row, offset) = field->readDate(record); break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbase/field.h"
+#include "platform/dbase/table.h"
 
 #include <QStringList>
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace zumiro::dbase {
-
-class Table;
 
 /// A column and the member of a row struct that holds it.
 struct Column {
@@ -74,7 +73,9 @@ public:
     /// With `only`, the other members are left alone and their columns need not exist.
     RowCodec(const RowLayout& layout, const Table& table, const QStringList& only = {});
 
-    void read(const char* record, void* row);
+    /// Throws Error, naming the row, for a number that the row's member cannot hold: another
+    /// program's column may be wider than ours.
+    void read(const Table::Cursor& cursor, void* row);
     /// With `before`, only the members that differ from it are written. Tells whether any was.
     bool write(const void* row, char* record, const void* before = nullptr) const;
     /// Adds the row's record, made from `blank`, to `records`.

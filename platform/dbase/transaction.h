@@ -43,7 +43,7 @@ public:
         RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         Row row;
         for (auto cursor = table<Row>().scan(); cursor.next();) {
-            codec.read(cursor.record(), &row);
+            codec.read(cursor, &row);
             visit(std::as_const(row));
         }
     }
@@ -57,10 +57,10 @@ public:
         RowCodec rest(rowLayout<Row>(), table<Row>(), only);
         Row row;
         for (auto cursor = table<Row>().scan(); cursor.next();) {
-            test.read(cursor.record(), &row);
+            test.read(cursor, &row);
             if (!keeps(std::as_const(row)))
                 continue;
-            rest.read(cursor.record(), &row);
+            rest.read(cursor, &row);
             visit(std::as_const(row));
         }
     }
@@ -158,7 +158,7 @@ private:
         std::optional<RowCodec> some;
         RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         while (cursor.next())
-            codec.read(cursor.record(), &rows.emplace_back());
+            codec.read(cursor, &rows.emplace_back());
     }
 
     static std::int64_t largest(const Table& table, const QString& column);
@@ -305,7 +305,7 @@ private:
         RowCodec& codec = codecOf(rowLayout<Row>(), {}, some);
         int count = 0;
         for (Row before; cursor.next(); ++count) {
-            codec.read(cursor.record(), &before);
+            codec.read(cursor, &before);
             Row after = before;
             edit(after);
             QByteArray record(cursor.record(), rows.recordLength());
@@ -323,7 +323,7 @@ private:
         RowCodec& codec = codecOf(rowLayout<Row>(), only, some);
         int count = 0;
         for (Row row; cursor.next();) {
-            codec.read(cursor.record(), &row);
+            codec.read(cursor, &row);
             if (doomed(std::as_const(row))) {
                 rows.remove(cursor);
                 ++count;

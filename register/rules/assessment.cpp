@@ -303,6 +303,7 @@ void Assessor::totalGroups()
 
 AssessmentRates::AssessmentRates(const Settings& settings) : settings(settings), land(settings)
 {
+    requireAcceptedSettings(settings);
     for (std::size_t i = 0; i < otherFees.size(); ++i)
         otherFees[i] = settings.number("Alte" + QString::number(i + 1));
 }

@@ -22,6 +22,7 @@ struct AssessedDebts {
 
 /// What the assessment needs of the settings, looked up once for a whole town.
 struct AssessmentRates {
+    /// Throws Error when a rate is one that the administration window would not save.
     explicit AssessmentRates(const Settings& settings);
 
     /// The bonus for paying one of the four taxes early.

@@ -145,6 +145,23 @@ TEST_F(Administration, ChecksBeforeSavingAndDropsWhatWasNotSaved)
     EXPECT_EQ(settings.text("CotaCNPF"), "1.5");
 }
 
+TEST_F(Administration, ARateThatCameDamagedMustBeCorrectedBeforeSaving)
+{
+    ScrieSet(db, serverSection, "COTACNPF", "0,2");
+    administer([&](TForm4& w) {
+        turnTo(w, Buildings);
+        EXPECT_EQ(textOf(w, "CotaCNPF"), "0,2");
+        answering(w, "SaveB", "Cota CotaCNPF nu se incadreaza in intervalul legal");
+        EXPECT_EQ(clerk.balloon(), "CotaCNPF: Valoarea nu este un numar!");
+        test::screenshot(w, "TForm4-damaged-rate");
+        EXPECT_EQ(CitesteSet(db, serverSection, "COTACNPF"), "0,2");
+        type(w, "CotaCNPF", "0.5");
+        test::click(w, "SaveB");
+    });
+    EXPECT_EQ(settings.text("CotaCNPF"), "0.5");
+    EXPECT_EQ(unacceptedSettings(settings), "");
+}
+
 TEST_F(Administration, KeepsOneZoneForEachLocality)
 {
     administer([&](TForm4& w) {

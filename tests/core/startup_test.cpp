@@ -131,6 +131,21 @@ TEST_F(Startup, ADamagedFileIsNamedAndLeftAlone)
     }
 }
 
+TEST_F(Startup, ARateThatTheAdministrationWindowWouldNotSaveIsNamed)
+{
+    test::Clerk clerk;
+    ScrieSet(db, serverSection, "COTACRPF", "-5");
+    start();
+    EXPECT_THAT(
+        clerk.said(),
+        HasSubstr(
+            "Setari incorecte: Setarile au valori pe care fereastra "
+            "\"Administrator program\" nu le accepta:\n"
+            "- CotaCRPF, Cladiri Rezidentiale (0.08% - 0.2%) = \"-5\" (Zumiro.set, COTACRPF): Valoarea nu poate fi negativa!\n"
+            "Impozitele nu se calculeaza pana cand administratorul nu le corecteaza acolo."));
+    EXPECT_EQ(settings.text("CotaCRPF"), "-5");
+}
+
 TEST_F(Startup, AnIncompleteSharedFolderGivesWayToTheLocalOne)
 {
     test::Clerk clerk;

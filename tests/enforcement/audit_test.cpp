@@ -200,6 +200,20 @@ TEST_F(Audit, A8ListsAllMoneyInAndOut)
     EXPECT_EQ(amountOf(QString::fromStdString(registerLines(PersonType::Any).back()).split('|')[18]), cash);
 }
 
+TEST_F(Audit, ANameThatASpreadsheetWouldRunStaysTextAndARefundANumber)
+{
+    Chitante refund = receipt(withoutDebit, paymentOrder, 53, -30);
+    refund.NUMEP = R"(=HYPERLINK("http://x";"y"))";
+    add(refund);
+    WriteTransaction tx(db);
+    tx.update<Gospodar>("IDGOS", 1, [](Gospodar& taxpayer) { taxpayer.NUMEP = "@SUM(1)"; });
+    tx.commit();
+
+    EXPECT_THAT(textLines("A8"), Contains(R"(|'=HYPERLINK("http://x";"y")||PF|Paza|18025000|Restituire|)"
+                                          "Ordin de plata|AB53|03.05.2027|-30|0|0|-30|0|Activa"));
+    EXPECT_THAT(textLines("A11"), Contains(StartsWith("10|'@SUM(1)|PF|1800101221144|")));
+}
+
 TEST_F(Audit, TheFiscalCodeCannotLeadOutOfTheFolder)
 {
     settings.set("CUILab", "4/../2\\:");

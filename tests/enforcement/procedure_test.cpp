@@ -13,6 +13,7 @@
 #include "tests/support/workbooks.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace zumiro::test {
 namespace {
@@ -242,6 +243,50 @@ TEST(GridExport, EachFormatKeepsItsOwnSpecialCharacters)
         const auto format = std::ranges::find(gridFormats(), name, &GridFormat::name);
         EXPECT_THAT(format->write(grid).toStdString(), HasSubstr(part)) << name;
     }
+}
+
+/// The cells of the first row as LibreOffice reads the text, a text in quotes and a number as it is
+/// ("'=1+1"|-5.0): it saves the text as a workbook, which xlrd then reads.
+QString asLibreOfficeReads(const QByteArray& text, char separator)
+{
+    QTemporaryDir folder;
+    os::writeFile(folder.filePath("grid.csv"), text);
+    const QString workbook = savedByLibreOffice(folder.filePath("grid.csv"), "xls", folder.path(),
+                                                QString("CSV:%1,34,33").arg(int(separator)));
+    const char* script =
+        "import sys, xlrd\n"
+        "row = xlrd.open_workbook(sys.argv[1]).sheets()[0].row(0)\n"
+        "print(*('\"' + c.value + '\"' if c.ctype == xlrd.XL_CELL_TEXT else c.value for c in row),"
+        " sep='|')";
+    return outputOf("/usr/bin/python3", {"-c", script, workbook}).trimmed();
+}
+
+TEST(GridExport, ATextThatASpreadsheetWouldRunStaysTextAndANumberANumber)
+{
+    const ExportedGrid grid{
+        {QString(R"(=HYPERLINK("http://x";"y"))"), QString("=1+1"), QString("+40"), QString("-2"),
+         QString("@SUM(1)"), QString("\t=1+1"), QString("\r=1+1"), QString("-"), Fixed(-5),
+         QString("POP\nION")},
+    };
+    const auto bytesOf = [&](std::string_view name) {
+        return std::ranges::find(gridFormats(), name, &GridFormat::name)->write(grid);
+    };
+    const QByteArray csv = bytesOf("Text separat prin virgula");
+    EXPECT_EQ(csv, R"x("'=HYPERLINK(""http://x"";""y"")","'=1+1","'+40","'-2","'@SUM(1)",)x"
+                   "\"'\t=1+1\",\"'\r=1+1\",\"-\",-5,\"POP\nION\"\r\n");
+    // It keeps a line break in a cell, as LF.
+    EXPECT_EQ(asLibreOfficeReads(csv, ','),
+              R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|)x"
+              "\"'\t=1+1\"|\"'\n=1+1\"|\"-\"|-5.0|\"POP\nION\"");
+
+    // The copy that is pasted, and the file: a tab or a line break in a cell would start another.
+    const QByteArray tabs = bytesOf("Text separat prin TAB");
+    EXPECT_EQ(tabs, "'=HYPERLINK(\"http://x\";\"y\")\t'=1+1\t'+40\t'-2\t'@SUM(1)\t' =1+1\t' =1+1\t-\t-5\t"
+                    "POP ION\r\n");
+    EXPECT_EQ(tabSeparated(grid).toLatin1(), tabs);
+    EXPECT_EQ(asLibreOfficeReads(tabs, '\t'),
+              R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|"' =1+1"|"' =1+1"|"-"|-5.0|)x"
+              R"("POP ION")");
 }
 
 } // namespace

@@ -75,11 +75,14 @@ QStringList leftoverMarkers(const QString& text)
     return found;
 }
 
-QString savedByLibreOffice(const QString& path, const QString& format, const QString& folder)
+QString savedByLibreOffice(const QString& path, const QString& format, const QString& folder,
+                           const QString& inputFilter)
 {
     const QUrl profile = QUrl::fromLocalFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/libreoffice");
-    outputOf("soffice", {"-env:UserInstallation=" + profile.toString(QUrl::FullyEncoded), "--headless",
-                         "--convert-to", format, "--outdir", folder, path});
+    QStringList arguments = {"-env:UserInstallation=" + profile.toString(QUrl::FullyEncoded), "--headless"};
+    if (!inputFilter.isEmpty())
+        arguments << "--infilter=" + inputFilter;
+    outputOf("soffice", arguments + QStringList{"--convert-to", format, "--outdir", folder, path});
     return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + format);
 }
 

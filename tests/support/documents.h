@@ -20,8 +20,10 @@ QString reportText(const report::Report& report);
 QStringList leftoverMarkers(const QString& text);
 
 /// Has LibreOffice open the file and save it into the folder, as a clerk editing a template does.
-/// `format` is an extension: "rtf", "xls" or "pdf". Gives the new file.
-QString savedByLibreOffice(const QString& path, const QString& format, const QString& folder);
+/// `format` is an extension: "rtf", "xls", "txt" or "pdf"; `inputFilter` how to read the file, such
+/// as "CSV:44,34,33" for a text split by commas. Gives the new file.
+QString savedByLibreOffice(const QString& path, const QString& format, const QString& folder,
+                           const QString& inputFilter = {});
 
 /// Stands in for the printer while it lives; each job becomes a PDF.
 class FakePrinter {

@@ -99,11 +99,11 @@ ReceiptScan scanReceipts(Database& db, const SummaryScope& scope)
         dbase::RowCodec rest(dbase::rowLayout<Chitante>(), table, query.columns + amounts << "IDGOS");
         Chitante line;
         for (auto cursor = table.scan(); cursor.next();) {
-            choice.read(cursor.record(), &line);
+            choice.read(cursor, &line);
             const bool ofKind = kinds.isEmpty() || (!line.TIP.isEmpty() && kinds.contains(line.TIP.front()));
             if (!ofKind || !scope.admits(line.DATAI, line.INCANUME))
                 continue;
-            rest.read(cursor.record(), &line);
+            rest.read(cursor, &line);
             if (isPayoutWithoutDebit(line))
                 turnNegative(line);
             visit(line);

@@ -71,6 +71,17 @@ QString closePreviousYear(const QString& folder)
     }
 }
 
+/// What the administrator must correct among the rates taken over, which the next start reads.
+QString unacceptedRates(Session& session)
+{
+    try {
+        ReadTransaction tx(session.db);
+        return unacceptedSettings(storedSettings(tx, session));
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
 /// Gives the log's path when it could be written.
 QString appendToLog(const Folders& folders, const QStringList& lines)
 {
@@ -123,6 +134,7 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
     tx.commit();
 
     report.notClosed = closePreviousYear(FolderAnterior);
+    report.unacceptedRates = unacceptedRates(session);
     if (!report.skipped.isEmpty())
         report.log = appendToLog(session.folders, report.skipped);
     return report;

@@ -24,6 +24,8 @@ struct ImportReport {
     QString log;
     /// Why the previous year could not be closed; empty when it was.
     QString notClosed;
+    /// The rates taken over that the administration window would not save, as `unacceptedSettings`.
+    QString unacceptedRates;
 };
 
 /// Starts this year, which must have no taxpayer yet, from the previous one's data folder: all or

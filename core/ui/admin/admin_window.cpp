@@ -172,15 +172,27 @@ bool TForm4::buildingRatesAccepted()
 
 void TForm4::requireLimits()
 {
-    NumberEdit* years = number("EvalPJAni");
-    years->setValoare(years->whole());
-    ui::require(years->whole() >= 1, years, "Numar ani incorect!");
-
+    // Saved as whole years and as plain numbers. A text that is no number, which only a damaged
+    // settings file can put here, stays as it is, to be named.
+    const auto reprint = [](NumberEdit* edit, Fixed value) {
+        if (Fixed::parse(edit->text()))
+            edit->setValoare(value);
+    };
+    reprint(number("EvalPJAni"), number("EvalPJAni")->whole());
     for (NumberEdit* percent : {number("RataInfE"), number("MajHCL")})
-        percent->setValoare(percent->Valoare());
-    for (const char* name : {"MajHCL", "CotaHCLA3", "MajHCLA2", "MajHCLA1"})
-        ui::require(number(name)->Valoare() <= 100, number(name), "Valoarea maxima este 100% !");
-    ui::require(number("HiRed")->Valoare() <= 30, number("HiRed"), "Valoarea maxima este 30% !");
+        reprint(percent, percent->Valoare());
+
+    QStringList checked = limitedSettings();
+    for (const SettingKey& key : settingKeys()) {
+        if (!checked.contains(key.name))
+            checked << key.name;
+    }
+    for (const QString& name : checked) {
+        if (auto* edit = dynamic_cast<NumberEdit*>(findChild<QLineEdit*>(name))) {
+            const QString refusal = refusedValue(settingKey(name), edit->text());
+            ui::require(refusal.isEmpty(), edit, refusal);
+        }
+    }
 
     for (const SettingKey& key : settingKeys()) {
         if (auto* edit = key.maxLength > longestText ? findChild<QLineEdit*>(key.name) : nullptr)

@@ -53,6 +53,8 @@ std::exception_ptr prepareData(Session& session, Progress& progress)
 {
     CreeazaTabele(session.db);
     IncarcaSetari(session);
+    if (const QString refused = unacceptedSettings(session.settings); !refused.isEmpty())
+        showWarning(unacceptedSettingsTitle, refused);
     VerificaVersiune(session.db);
     recordInstallation(session.folders);
 

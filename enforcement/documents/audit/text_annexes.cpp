@@ -2,6 +2,7 @@
 #include "core/rules/edition.h"
 #include "core/rules/taxes.h"
 #include "enforcement/documents/audit/audit_reports.h"
+#include "enforcement/documents/spreadsheet_text.h"
 #include "enforcement/rules/audit/money_annexes.h"
 #include "enforcement/store/audit/audit_tables.h"
 #include "platform/base/code_page.h"
@@ -96,8 +97,25 @@ public:
 private:
     static constexpr qsizetype averageField = 12;
 
-    /// The format has no quoting, so a tab or a line break typed into a name becomes a blank.
+    /// The format has no quoting, so a tab or a line break typed into a name becomes a blank; and it
+    /// has no types, so a name that a spreadsheet would run is marked as text.
     void addField(const QString& text)
+    {
+        if (takenForFormula(text))
+            bytes_ += '\'';
+        addBytes(text);
+    }
+
+    /// Most of the amounts in A11 are zeros. A negative one stays a number.
+    void addField(Lei amount)
+    {
+        if (amount == 0)
+            bytes_ += "0.00\t";
+        else
+            addBytes(amount.toString(2));
+    }
+
+    void addBytes(const QString& text)
     {
         const CodePage& codePage = CodePage::windows1250();
         const qsizetype start = bytes_.size();
@@ -108,15 +126,6 @@ private:
             *out++ = uchar(byte) < ' ' ? ' ' : byte;
         }
         *out = '\t';
-    }
-
-    /// Most of the amounts in A11 are zeros.
-    void addField(Lei amount)
-    {
-        if (amount == 0)
-            bytes_ += "0.00\t";
-        else
-            addField(amount.toString(2));
     }
 
     QByteArray bytes_;

@@ -1,6 +1,7 @@
 #include "enforcement/documents/procedure/grid_export.h"
 
 #include "core/documents/rtf_template.h"
+#include "enforcement/documents/spreadsheet_text.h"
 #include "platform/base/code_page.h"
 #include "platform/xls/workbook.h"
 
@@ -21,9 +22,9 @@ bool isNumber(const Value& cell)
     return std::holds_alternative<Fixed>(cell);
 }
 
-QString inQuotes(const Value& cell)
+QString inQuotes(const QString& text)
 {
-    return '"' + toText(cell).replace('"', "\"\"") + '"';
+    return '"' + QString(text).replace('"', "\"\"") + '"';
 }
 
 /// Each row as `before`, what `cellText(cell, row, column)` makes of its cells, and `after`.
@@ -118,7 +119,7 @@ QByteArray alignedText(const ExportedGrid& grid)
 QByteArray commaSeparated(const ExportedGrid& grid)
 {
     return encoded(rowsOf(grid, {}, ",", {}, [](const Value& cell, std::size_t, std::size_t) {
-        return isNumber(cell) ? toText(cell) : inQuotes(cell);
+        return isNumber(cell) ? toText(cell) : inQuotes(asSpreadsheetText(toText(cell)));
     }));
 }
 
@@ -131,7 +132,7 @@ QByteArray dif(const ExportedGrid& grid)
             .arg(grid.size());
     const QString rows =
         rowsOf(grid, "-1,0\r\nBOT\r\n", "\r\n", {}, [](const Value& cell, std::size_t, std::size_t) {
-            return isNumber(cell) ? "0," + toText(cell) + "\r\nV" : "1,0\r\n" + inQuotes(cell);
+            return isNumber(cell) ? "0," + toText(cell) + "\r\nV" : "1,0\r\n" + inQuotes(toText(cell));
         });
     return encoded(header + rows + "-1,0\r\nEOD\r\n");
 }
@@ -166,10 +167,14 @@ std::span<const GridFormat> gridFormats()
     return formats;
 }
 
+/// The format has no quoting, so a tab or a line break in a cell becomes a blank.
 QString tabSeparated(const ExportedGrid& grid)
 {
     return rowsOf(grid, {}, "\t", {}, [](const Value& cell, std::size_t, std::size_t) {
-        return toText(cell).replace('\t', ' ');
+        QString text = isNumber(cell) ? toText(cell) : asSpreadsheetText(toText(cell));
+        for (QChar& character : text)
+            character = character == '\t' || character == '\r' || character == '\n' ? QChar(' ') : character;
+        return text;
     });
 }
 

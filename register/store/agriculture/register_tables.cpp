@@ -79,7 +79,7 @@ std::vector<RaLand> loadYearsLand(Transaction& registerTx)
     RowCodec codec(rowLayout<RaLand>(), table);
     std::vector<RaLand> rows;
     for (auto cursor = table.find(table.field("ANUL"), Fixed(AnFiscal)); cursor.next();)
-        codec.read(cursor.record(), &rows.emplace_back());
+        codec.read(cursor, &rows.emplace_back());
     return rows;
 }
 

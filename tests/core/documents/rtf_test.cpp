@@ -36,20 +36,43 @@ TEST_F(Rtf, BodyLinesFollowTheMarkerRules)
         {"[A] [B] [[A]]", {{"[A]", ""}}, ".......... [B] [..........]"},
         {"[A] [B]", {{"[A]", 12.5_fx}, {"[B]", QDate(2027, 3, 1)}}, "12.5 01.03.2027"},
         {"[A]", {{"[A]", "a{b}\\par"}}, "a(b)\\\\par"},
-        {"[NUMEP]", {{"[NUMEP]", "Ștă€я"}}, "\\u350\\'aaT\\u259\\'e3\\u8364\\'80\\u1103\\'3f"},
+        {"[NUMEP]", {{"[NUMEP]", "Ștă€я"}}, "{\\uc1\\u350\\'aa}T{\\uc1\\u259\\'e3\\u8364\\'80\\u1103\\'3f}"},
         {"\\b[ROL]", cars, "\\b 77"},
         {"row [Auto] [ROL]", cars, "row x 77\r\nrow y 77\r\nrow z 77"},
         {"[AUTO]+[AUTO]\n[Auto]", cars, "X+Y\r\nZ+Z\r\nx\r\ny\r\nz"},
         {"[A][B]", {{"[A]", "1"}, {"[A]", "2"}, {"[B]", "x"}, {"[B]", "y"}, {"[B]", "z"}}, "1x\r\n2y\r\n2z"},
         {"{\\b\n- [Auto]}", cars, "{\\b\r\n- x\\line - y\\line - z}"},
         {"[SerieM] [Serie]", {{"[SERIEM]", "a"}, {"[SERIE]", "b"}, {"[SERIEM]", "c"}}, "a b"},
-        {"[A] [B]", {{"[A]", "[a]<[B]>"}, {"[B]", "[A]b"}}, "[a]<[A]b> [A]b"},
+        // A value is text, whatever markers were typed into it.
+        {"[A] [B]", {{"[A]", "[a]<[B]>"}, {"[B]", "[A]b"}}, "[a]<[B]> [A]b"},
+        {"[NUMEP] [TOTAL]",
+         {{"[NUMEP]", "Pop [Adresa] [TOTAL]"}, {"[ADRESA]", "Morii 5"}, {"[TOTAL]", 1200_fx}},
+         "POP [ADRESA] [TOTAL] 1200"},
         {"a \\} [ROL]\n\nb", cars, "a \\} 77\r\nb"},
     };
     for (const auto& [line, fields, expected] : cases) {
         fillRtf(modelOf("{\\rtf1 [ROL]\n\\pard\n" + line + "\n}\n"), out, fields);
         EXPECT_EQ(os::readFile(out), "{\\rtf1 [ROL]\r\n\\pard\r\n" + expected + "\r\n}\r\n");
     }
+}
+
+TEST_F(Rtf, LettersReadRightWhateverTheTemplateTellsReadersToSkip)
+{
+    // A word processor writes each letter with as many stand-ins after it as "\\ucN" says.
+    const QString model =
+        modelOf("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\n"
+                "\\pard\\plain\\fs28\\uc0 zero [NumeP]|\\u536 ?\\par\n"
+                "{\\uc2 two [NumeP]|\\u536\\'aa\\'aa\\par}\n"
+                "\\pard\\plain\\fs28 one [NumeP]|\\par\n}\n");
+    const QString name = "Ţăran Ştefan, Îndrăzneţ şi Âmbră";
+    fillRtf(model, out, {{"[NUMEP]", name}});
+
+    const QString expected = "zero " + name + "|Ș?\ntwo " + name + "|Ș\none " + name + "|\n";
+    const QString text = test::savedByLibreOffice(out, "txt", folder.path());
+    EXPECT_EQ(QString::fromUtf8(os::readFile(text)).remove('\r').remove(QChar(0xFEFF)), expected);
+    TRTFReplace document(model, out);
+    ASSERT_TRUE(document.SalveazaPDF());
+    EXPECT_EQ(test::pdfText(document.RTFDest).remove('\f').trimmed(), expected.trimmed());
 }
 
 TEST_F(Rtf, WritesAPageForEachRecord)

@@ -323,6 +323,22 @@ TEST_F(NewYear, ProtectsThePasswordsAndOnlyClosesThePreviousFolder)
     EXPECT_FALSE(os::exists(previous + "/Control"));
 }
 
+TEST_F(NewYear, NamesTheRatesTakenOverThatTheAdministrationWindowWouldNotSave)
+{
+    makePreviousYear();
+    test::Office fresh;
+    EXPECT_EQ(takeOver(fresh.session, previous).unacceptedRates, "");
+
+    const QString path = previous + "/Zumiro.set";
+    IniFile old(path, os::readFile(path));
+    old.setValue(serverSection, "COTACNPF", "0,2");
+    os::writeFile(path, old.bytes());
+    EXPECT_THAT(
+        takeOver(session, previous).unacceptedRates.toStdString(),
+        HasSubstr(
+            "- CotaCNPF, Cladiri Nerezidentiale (0.2% - 1.3%) = \"0,2\" (Zumiro.set, COTACNPF): Valoarea nu este un numar!"));
+}
+
 TEST_F(NewYear, ArrearsThatDoNotFitStopItAndNameTheRoll)
 {
     makePreviousYear(Debit{.IDGOS = 1, .GRUPA = impozitCladiri, .SUMAC = 999'999});

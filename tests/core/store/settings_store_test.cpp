@@ -1,4 +1,5 @@
 #include "core/rules/inflation.h"
+#include "core/rules/setting_keys.h"
 #include "core/store/settings_file.h"
 #include "core/store/settings_store.h"
 #include "tests/support/office.h"
@@ -56,7 +57,7 @@ TEST_F(SettingsStore, TheSettingsFileWinsAndIsReadLeniently)
 {
     add(Ini{"FR12", "CotaCRPF", "0.2"}, Ini{"FR12", "EvalPJAni", "3.7"}, Ini{"FR12", "TEZ1", "X"},
         Ini{"FR12", "TER1", "iv"});
-    const std::pair<QString, QString> stored[] = {{"COTACRPF", "0.150"},  {"REDC", "zece"},
+    const std::pair<QString, QString> stored[] = {{"COTACRPF", "0.150"},  {"REDC", ""},
                                                   {"RATAINF", "5"},       {"BONIF50", "da"},
                                                   {"FARAMAJORARI", "da"}, {"ADMINBLOCAT2027", "Da"}};
     for (const auto& [key, value] : stored)
@@ -70,6 +71,53 @@ TEST_F(SettingsStore, TheSettingsFileWinsAndIsReadLeniently)
         EXPECT_EQ(settings.text(name), text) << name.toStdString();
     EXPECT_TRUE(settings.FaraMajorari);
     EXPECT_TRUE(settings.AnBlocat);
+}
+
+TEST_F(SettingsStore, ARateThatTheWindowWouldNotSaveIsNamedAndNotReplaced)
+{
+    add(Ini{"FR12", "EC1ZA", "abc"});
+    for (const auto& [key, value] : {std::pair("COTACRPF", "-5"), {"COTACNPF", "0,2"}, {"EvalPJAni", "0.5"}})
+        ScrieSet(db, "SERVER", key, value);
+    IncarcaSetari(session);
+
+    EXPECT_EQ(settings.text("CotaCRPF") + ' ' + settings.text("CotaCNPF") + ' ' + settings.text("EC1ZA"),
+              "-5 0,2 abc");
+    EXPECT_EQ(
+        unacceptedSettings(settings),
+        "Setarile au valori pe care fereastra \"Administrator program\" nu le accepta:\n"
+        "- EC1ZA, Teren arabil = \"abc\" (tabela Ini): Valoarea nu este un numar!\n"
+        "- CotaCRPF, Cladiri Rezidentiale (0.08% - 0.2%) = \"-5\" (Zumiro.set, COTACRPF): Valoarea nu poate fi negativa!\n"
+        "- CotaCNPF, Cladiri Nerezidentiale (0.2% - 1.3%) = \"0,2\" (Zumiro.set, COTACNPF): Valoarea nu este un numar!\n"
+        "- EvalPJAni, Reevaloarea se face la = \"0\" (Zumiro.set, EvalPJAni): Numar ani incorect!\n"
+        "Impozitele nu se calculeaza pana cand administratorul nu le corecteaza acolo.");
+}
+
+TEST(AcceptedRates, AreThoseThatTheAdministrationWindowSaves)
+{
+    const struct {
+        const char *name, *text, *refusal;
+    } cases[] = {
+        {"CotaCRPF", "0.2", ""},
+        {"CotaCRPF", "5", ""}, // outside the legal interval, which the window asks about
+        {"CotaCRPF", "", ""},
+        {"CotaCRPF", "-5", "Valoarea nu poate fi negativa!"},
+        {"CotaCRPF", "0,2", "Valoarea nu este un numar!"},
+        {"CotaCRPF", "0.12345", "Valoarea are prea multe cifre!"}, // one digit and four decimals
+        {"CotaCRPF", "10", "Valoarea are prea multe cifre!"},
+        {"ICCA", "0.123456", ""},
+        {"EvalPJAni", "0.9", "Numar ani incorect!"},
+        {"MajHCL", "100", ""},
+        {"MajHCL", "100.5", "Valoarea maxima este 100% !"},
+        {"HiRed", "31", "Valoarea maxima este 30% !"},
+        {"EC1ZA", "1234567", ""}, // an amount's field counts the characters of its mask, 9999.99
+        {"EC1ZA", "12345678", "Valoarea are prea multe cifre!"},
+        {"EC1ZA", "1.234", "Valoarea are prea multe cifre!"},
+        {"G1A", "12345", "Valoarea are prea multe cifre!"},
+        {"PrimariaLab", "-5", ""},
+    };
+    for (const auto& [name, text, refusal] : cases)
+        EXPECT_EQ(refusedValue(settingKey(name), text), refusal) << name << ' ' << text;
+    EXPECT_EQ(unacceptedSettings(Settings()), "");
 }
 
 TEST(Inflation, IsCompoundedOverAtMostFiveYears)

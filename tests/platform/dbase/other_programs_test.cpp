@@ -118,5 +118,51 @@ TEST(IndependentReaders, ReadOurTables)
     EXPECT_THAT(os::readFile(csv).toStdString(), testing::ContainsRegex("ran,9854.1245,.*\n7,b,0[.0]*,\n"));
 }
 
+struct Vehicle {
+    int Capacit = 0;
+};
+
+inline const RowLayout& layoutOf(const Vehicle*)
+{
+    static const auto layout = RowLayout::of<Vehicle>(
+        "AutoDet.dbf", [](Vehicle& row) -> Columns { return {number("Capacit", row.Capacit, 6)}; });
+    return layout;
+}
+
+/// As another program makes the table, with room for twelve digits.
+struct WideVehicle {
+    std::int64_t Capacit = 0;
+};
+
+inline const RowLayout& layoutOf(const WideVehicle*)
+{
+    static const auto layout = RowLayout::of<WideVehicle>(
+        "AutoDet.dbf", [](WideVehicle& row) -> Columns { return {number("Capacit", row.Capacit, 12)}; });
+    return layout;
+}
+
+TEST(IndependentReaders, SeeTheNumberThatIsTooLargeForUsWhichIsRefusedByItsRow)
+{
+    const QTemporaryDir folder;
+    Database db(folder.path());
+    const std::int64_t tooLarge = (std::int64_t(1) << 32) + 1000; // would wrap round into 1000
+    change(db, [&](WriteTransaction& tx) {
+        tx.createTable<WideVehicle>();
+        tx.insert(std::vector<WideVehicle>{{1600}, {2'147'483'647}, {tooLarge}});
+    });
+
+    const char* script = "import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(*r.values())";
+    EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", script, folder.filePath("AutoDet.dbf")}),
+              "1600\n2147483647\n4294968296\n");
+    const QString message = "Valoarea 4294968296 din coloana Capacit a tabelei AutoDet.dbf, randul 3, este "
+                            "prea mare pentru program!";
+    EXPECT_THAT([&] { ReadTransaction(db).all<Vehicle>(); }, FailsWith(message.toStdString()));
+    EXPECT_THAT([&] { ReadTransaction(db).forEach<Vehicle>({}, [](const Vehicle&) {}); },
+                FailsWith(message.toStdString()));
+
+    change(db, [&](WriteTransaction& tx) { tx.remove<WideVehicle>("Capacit", tooLarge); });
+    EXPECT_EQ(ReadTransaction(db).all<Vehicle>().back().Capacit, 2'147'483'647);
+}
+
 } // namespace
 } // namespace zumiro::dbase

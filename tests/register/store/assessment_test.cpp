@@ -254,6 +254,21 @@ TEST_F(Assessment, TheTownGoesOnPastTheFilesThatItMustReject)
     EXPECT_EQ(all<SoldCalc>().size(), 8U);
 }
 
+TEST_F(Assessment, RefusesToRunOnARateThatTheAdministrationWindowWouldNotSave)
+{
+    addFile(*this, household("1", "POP ION"), house(100));
+    settings.set("CotaCRPF", "-5");
+    const std::string named =
+        "- CotaCRPF, Cladiri Rezidentiale (0.08% - 0.2%) = \"-5\" (Zumiro.set, COTACRPF): Valoarea nu poate fi negativa!";
+    EXPECT_THAT([&] { assess(); }, FailsWith(named));
+    EXPECT_THAT([&] { TownAssessment(db, settings); }, FailsWith(named));
+    EXPECT_THAT(all<Datorii>(), IsEmpty());
+
+    settings.set("CotaCRPF", "0.1");
+    assess();
+    EXPECT_THAT(all<Datorii>(), ElementsAre(testing::Field(&Datorii::SUMA, 268)));
+}
+
 /// The rows of a file listed twice are read again once its first listing is written, and so not doubled.
 TEST_F(Assessment, AFileThatTheRegisterListsTwiceIsAssessedOnce)
 {
