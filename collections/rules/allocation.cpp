@@ -32,10 +32,12 @@ QString kindOf(const AmountsDue& grids)
 }
 
 /// Setting a decrease document against a tax lowers the tax, and so the bonus that goes with it.
-/// Moving money from one levy to another earns none.
+/// Moving money from one levy to another earns none, and a note earns no bonus where the desk would
+/// grant none: after the first deadline, to a company without it, on a tax that has none or had it.
 Lei compensationBonus(const TaxDue& tax, const AmountsDue& grids, const Settings& settings)
 {
-    if (std::ranges::all_of(grids.Td, [](const DebitDue& debit) { return debit.ACHITAT == 0; }))
+    if (tax.RED1 <= 0 ||
+        std::ranges::all_of(grids.Td, [](const DebitDue& debit) { return debit.ACHITAT == 0; }))
         return 0;
     return std::max<Lei>(Rotunjeste(settings.exact("RedTE") * (tax.SUMA - tax.ACHITAT) / 100), 0);
 }
@@ -93,8 +95,6 @@ void addLine(Allocation& allocation, AllocatedLine line)
         return;
     }
     same->parts += line.parts;
-    if (line.IDRES != same->IDRES)
-        same->debitShare += line.parts;
 }
 
 } // namespace
@@ -156,25 +156,19 @@ void requireTotal(const ReceiptParts& parts, Lei total)
     }
 }
 
-void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts, const Account& account)
+void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts)
 {
     AllocatedLine& edited = allocation.lines.at(line);
     requireTotal(parts, edited.parts.total());
     if (allocation.noPenalties && (parts.MAJOREST != 0 || parts.MAJOR != 0))
         throw Error("Contribuabilul nu plateste majorari!");
-    edited.parts = parts;
+    ReceiptParts change = parts;
+    change -= std::exchange(edited.parts, parts);
 
-    const auto before = std::ranges::find(account.balances, edited.IDRES, &SoldCalc::IDRES);
-    if (edited.IDRES == 0 || before == account.balances.end())
-        return;
-    ReceiptParts paid;
-    for (const AllocatedLine& other : allocation.lines) {
-        if (other.IDRES == edited.IDRES)
-            (paid += other.parts) -= other.debitShare;
-    }
-    SoldCalc& balance = *std::ranges::find(allocation.balances, edited.IDRES, &SoldCalc::IDRES);
-    balance = *before;
-    creditPayment(balance, paid);
+    // What the allocation moved without a line, as the credit set against the debts, stays moved.
+    const auto balance = std::ranges::find(allocation.balances, edited.IDRES, &SoldCalc::IDRES);
+    if (edited.IDRES != 0 && balance != allocation.balances.end())
+        creditPayment(*balance, change);
 }
 
 } // namespace zumiro

@@ -13,10 +13,8 @@ struct AllocatedLine {
     QString DENUM;
     QString CODCLAS;
     ReceiptParts parts;
-    /// The tax balance that the line pays, or 0.
+    /// The tax balance that the line pays, or 0. Debits that bear the tax's name share its line.
     Id IDRES = 0;
-    /// What of `parts` belongs to debits that bear the tax's name and were merged into its line.
-    ReceiptParts debitShare;
 };
 
 struct Allocation {
@@ -48,7 +46,8 @@ void setAccountCodes(Allocation& allocation, std::span<const CODCL> levies, bool
 /// Throws Error unless the parts add up to the line's total.
 void requireTotal(const ReceiptParts& parts, Lei total);
 
-/// The cashier's own breakdown of a line. A tax's balance is worked out again from what it was before.
-void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts, const Account& account);
+/// The cashier's own breakdown of a line. A tax's balance moves by what the cashier changed, and only
+/// by that: a breakdown saved unchanged changes nothing.
+void splitLine(Allocation& allocation, std::size_t line, const ReceiptParts& parts);
 
 } // namespace zumiro

@@ -14,7 +14,7 @@ Account accountAfter(const Posting& posting)
     for (const Debit& debit : paid.debits)
         *std::ranges::find(account.debits, debit.IDDEB, &Debit::IDDEB) = debit;
     for (const AllocatedLine& line : paid.lines) {
-        if (line.parts.REDUCERE > 0)
+        if (grantedBonus(line.GRUPA, line.parts.REDUCERE) != 0)
             account.bonusesGranted << line.GRUPA;
     }
     return account;

@@ -1,6 +1,7 @@
 #include "collections/rules/receipt.h"
 
 #include "core/rules/grouping.h"
+#include "core/rules/taxes.h"
 #include "platform/base/dates.h"
 
 #include <map>
@@ -38,6 +39,11 @@ void addLine(Receipt& receipt, const Chitante& line)
 bool isReservedPayer(const QString& name)
 {
     return name.trimmed().compare(cancelledPayer, Qt::CaseInsensitive) == 0;
+}
+
+Lei grantedBonus(const QString& GRUPA, Lei REDUCERE)
+{
+    return REDUCERE > 0 && isTax(GRUPA) ? REDUCERE : Lei();
 }
 
 ReceiptParts ReceiptParts::of(const Chitante& line)

@@ -49,6 +49,10 @@ struct ReceiptParts {
     bool operator==(const ReceiptParts&) const = default;
 };
 
+/// What a line took off a tax for its being paid by the first deadline, from the money or from the
+/// credit. A fee's REDUCERE is its reduction instead, which its debit bears already.
+Lei grantedBonus(const QString& GRUPA, Lei REDUCERE);
+
 /// The lines of one IDCHIT, at least one. Those of one levy are merged, except in a compensation note.
 struct Receipt {
     std::vector<Chitante> lines;

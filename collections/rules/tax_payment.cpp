@@ -9,6 +9,20 @@ namespace zumiro {
 
 namespace {
 
+/// Money that moves from the credit to a debt of the same tax leaves the balance of the account as it
+/// was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
+/// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
+std::optional<ReceiptParts> settleYearFromCredit(SoldCalc& balance, Lei bonus)
+{
+    if (bonus <= 0) {
+        balance.DEPOZ -= std::exchange(balance.REST, 0) - bonus;
+        return {};
+    }
+    const ReceiptParts line = {.DEPOZIT = bonus - balance.REST, .CURENT = balance.REST, .REDUCERE = bonus};
+    creditPayment(balance, line);
+    return line;
+}
+
 /// One amount on its way through one balance. Ratios have four decimals, as Fixed divides.
 class TaxPayment {
 public:
@@ -21,7 +35,7 @@ public:
     {
         if (left_ < 0)
             prepareWithdrawal();
-        useCredit(tax_, terms_.bonus, terms_.noPenalties);
+        record(useCredit(tax_, terms_.bonus, terms_.noPenalties));
         if (left_ > 0 && tax_.DEPOZ <= 0) {
             payArrears();
             if (left_ > 0 && tax_.REST > 0)
@@ -50,10 +64,19 @@ private:
     void prepareWithdrawal()
     {
         tax_.DEPOZ = std::max<Lei>(tax_.DEPOZ, 0);
-        if (terms_.refund) {
-            tax_.DEPOZ -= tax_.REST > 0 ? tax_.REST - terms_.bonus : tax_.REST;
-            tax_.REST = 0;
-        }
+        if (!terms_.refund)
+            return;
+        if (tax_.REST > 0)
+            record(settleYearFromCredit(tax_, terms_.bonus));
+        else
+            tax_.DEPOZ -= std::exchange(tax_.REST, 0);
+    }
+
+    /// A line of nothing paid, whose balance has moved already.
+    void record(const std::optional<ReceiptParts>& line)
+    {
+        if (line)
+            steps_.push_back(*line);
     }
 
     void payArrears()
@@ -131,10 +154,10 @@ private:
 
 } // namespace
 
-void useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
+std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
 {
     if (balance.DEPOZ <= 0)
-        return;
+        return {};
     const Lei carried = noPenalties ? 0 : balance.MAJOR;
     const Lei oldDebt = balance.DATOR + carried;
     if (oldDebt > balance.DEPOZ) {
@@ -149,11 +172,11 @@ void useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
     }
 
     if (balance.DEPOZ <= 0 || balance.REST <= 0)
-        return;
-    if (balance.DEPOZ < balance.REST - bonus)
-        balance.REST -= std::exchange(balance.DEPOZ, 0);
-    else
-        balance.DEPOZ -= std::exchange(balance.REST, 0) - bonus;
+        return {};
+    if (balance.DEPOZ >= balance.REST - bonus)
+        return settleYearFromCredit(balance, bonus);
+    balance.REST -= std::exchange(balance.DEPOZ, 0);
+    return {};
 }
 
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)

@@ -4,6 +4,7 @@
 #include "core/rules/units.h"
 
 #include <array>
+#include <optional>
 
 namespace zumiro {
 
@@ -24,8 +25,8 @@ std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPayment
 /// Sets the tax's credit against its old debt, the carried penalties included unless the taxpayer bears
 /// none, and then against the year's tax, which it pays off when it covers all but the bonus. A payment
 /// does this before it spends anything, and what is due is worked out on what it leaves, so that paying
-/// what the desk shows settles the tax. It takes no receipt line.
-void useCredit(SoldCalc& balance, Lei bonus, bool noPenalties);
+/// what the desk shows settles the tax. Gives the line of nothing paid that shows a bonus so earned.
+std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties);
 
 /// Splits a payment that falls short of the parts owed by their ratio, rounded to four decimals; the
 /// last part takes what the rounding leaves. Where that leu would put it below 0

@@ -1,5 +1,6 @@
 #include "collections/store/accounts.h"
 
+#include "collections/rules/receipt.h"
 #include "core/rules/taxes.h"
 #include "platform/base/error.h"
 
@@ -37,7 +38,7 @@ Account loadAccount(Transaction& tx, Id IDGOS)
                     {}};
     std::erase_if(account.fees, [](const Datorii& row) { return isTax(row.GRUPA); });
     for (const Chitante& line : tx.where<Chitante>("IDGOS", IDGOS)) {
-        if (line.REDUCERE > 0 && line.DATAI >= PrimaZiAn())
+        if (grantedBonus(line.GRUPA, line.REDUCERE) != 0 && line.DATAI >= PrimaZiAn())
             account.bonusesGranted << line.GRUPA;
     }
     return account;

@@ -1,7 +1,10 @@
 #include "bench/town/town.h"
+#include "collections/rules/receipt.h"
+#include "collections/store/statement/statements.h"
 #include "core/store/settings_file.h"
 #include "core/store/settings_store.h"
 #include "enforcement/documents/audit/audit_reports.h"
+#include "enforcement/store/audit/audit_tables.h"
 #include "platform/os/file.h"
 #include "register/store/assessment.h"
 #include "tests/support/office.h"
@@ -11,6 +14,8 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 // The whole-town jobs on a generated town of a few hundred taxpayers, where every kind of row and
 // every branch of the reports occurs. What they produce must not change when they are made faster.
@@ -84,6 +89,57 @@ TEST(WholeTown, IsAssessedAsEachOfItsFilesAlone)
     EXPECT_TRUE(assessed == Assessed(alone));
 }
 
+/// Every leu that the year's receipts moved, the bonus of a tax paid from its credit included, shows in
+/// annex A11 and in the account statement. A11 takes only cash and bank receipts for collections: what
+/// a compensation note moves between levies and what a refund pays out have no column there, so an
+/// account that one of them touched closes once that is put back. ZUMIRO_TOWN sets a larger town.
+TEST(WholeTown, EveryLeuThatMovesShowsInA11AndInTheStatement)
+{
+    GeneratedTown town(
+        qEnvironmentVariableIntValue("ZUMIRO_TOWN") > 0 ? qEnvironmentVariableIntValue("ZUMIRO_TOWN") : 300);
+    const AccountBooks books = loadAccountBooks(town.db);
+    std::map<std::pair<Id, QString>, Lei> notCollected;
+    for (const PaidLine& line : books.receipts) {
+        if ((line.TIP == compensationNote || line.TIP == paymentOrder) && line.IDGOS != withoutDebit)
+            notCollected[{line.IDGOS, line.GRUPA}] +=
+                line.RESTANTA + line.CURENT + line.DEPOZIT - line.REDUCERE;
+    }
+
+    Progress quiet;
+    int accounts = 0;
+    int touched = 0;
+    for (const TaxpayerLevyAccount& a : taxpayerAccounts(books, PersonType::Any, town.today, quiet)) {
+        const Lei debited = a.LRAVANS + a.LR + a.DEBIT + a.BD + a.BS;
+        const Lei settled = a.INCDEB + a.INCLR + a.INCBON;
+        const Lei moved = a.taxpayer ? notCollected[{a.taxpayer->IDGOS, a.GRUPA}] : Lei();
+        ++accounts;
+        touched += moved != 0 ? 1 : 0;
+        EXPECT_EQ(debited - settled - moved, a.SOLDDEB + a.SOLDLR + a.SOLDAVANS)
+            << a.ROL.toStdString() << ' ' << a.GRUPA.toStdString();
+    }
+    EXPECT_GT(touched, 0) << "the town has notes and refunds";
+    std::cout << "A11: " << accounts << " accounts, " << touched << " touched by a note or a refund\n";
+
+    // Penalties go to the credit side of the statement of a taxpayer excused from them.
+    const TownStatements statements = loadTownStatements(town.db);
+    for (const Gospodar& taxpayer : statements.taxpayers) {
+        const Account account = books.accounts.of(taxpayer);
+        const Statement statement = statements.of(taxpayer);
+        for (const SoldCalc& tax : account.balances) {
+            if (account.noPenalties())
+                break;
+            Lei owed = tax.REST + tax.DATOR - tax.DEPOZ;
+            for (const Debit& debit : account.debits)
+                owed += debit.GRUPA == tax.GRUPA ? debit.SUMAC : Lei();
+            const auto section =
+                std::ranges::find(statement.sections, tax.GRUPA.toUpper(), &StatementSection::GRUPA);
+            ASSERT_NE(section, statement.sections.end());
+            EXPECT_EQ(section->lines.back().SOLD, owed)
+                << taxpayer.ROL.toStdString() << ' ' << tax.GRUPA.toStdString();
+        }
+    }
+}
+
 std::string digestOf(const QStringList& lines)
 {
     return QCryptographicHash::hash(lines.join('\n').toUtf8(), QCryptographicHash::Sha256)
@@ -119,17 +175,17 @@ TEST(WholeTown, AuditReportsStayAsTheyWere)
         {"A1 a Matricola teren extravilan", "98f73386c7d0d167"},
         {"A1 b Matricola teren intravilan", "902cc1b1d608807c"},
         {"A10 Situatia chitantelor anulate", "80e9750e82293f3d"},
-        {"A11_2027_42", "be69a3c2c8b3f9ae"},
+        {"A11_2027_42", "a09e3d95a50286c5"},
         {"A2 Matricola cladiri PF", "f13486749f18b6b8"},
         {"A3 Matricola cladiri PJ", "013601c872859a38"},
         {"A4 Matricola autoturisme", "742ee018ce34f307"},
         {"A5 Matricola amenzi", "79801c6fb55f5d0a"},
         {"A6 Lista ramasite la 31 decembrie", "2ccd62a3bb7f7521"},
-        {"A7 Situatia incasarilor numerar", "6481919bcc99c654"},
+        {"A7 Situatia incasarilor numerar", "d11f8e9b28ef1469"},
         {"A8_2027_42", "86dfc56c0bdf3425"},
         {"A9 Borderou debite_scaderi", "efbd39f426476171"},
-        {"register", "40666b6bb4319129"},
-        {"register PF", "7f5b8b6303f32520"},
+        {"register", "e52546baeaedea3e"},
+        {"register PF", "a675bd145e89bcae"},
         {"register PJ", "5aa796867e64c216"},
     };
     EXPECT_EQ(digests, expected);

@@ -168,8 +168,9 @@ private:
     void addPayments(std::span<const StatementPayment> payments)
     {
         std::vector<const StatementPayment*> inForce;
+        // A cancelled line has nothing left; a bonus granted from the credit has no total.
         for (const StatementPayment& payment : payments) {
-            if (payment.TOTAL != 0)
+            if (payment.TOTAL != 0 || grantedBonus(payment.GRUPA, payment.REDUCERE) != 0)
                 inForce.push_back(&payment);
         }
         std::ranges::stable_sort(inForce, {},
@@ -184,8 +185,7 @@ private:
                            .CREDIT = payment.RESTANTA + payment.DEPOZIT + payment.CURENT - payment.REDUCERE};
         (noPenalties_ ? line.CREDIT : line.MAJOR) += payment.MAJOR + payment.MAJOREST;
         // A tax's bonus is earned by paying; a fee's reduction already came off with its debit.
-        if (payment.REDUCERE > 0 && payment.GRUPA.startsWith(u"Impozit"))
-            line.DEBIT = -payment.REDUCERE;
+        line.DEBIT = -grantedBonus(payment.GRUPA, payment.REDUCERE);
         return line;
     }
 

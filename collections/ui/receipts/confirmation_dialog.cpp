@@ -167,7 +167,7 @@ void TChitantaF::DetModifP()
 
     const auto parts = desktop().window<TFModificare>().EditDetalii(line, posting_.allocation.noPenalties);
     if (parts) {
-        splitLine(posting_.allocation, position, *parts, posting_.account);
+        splitLine(posting_.allocation, position, *parts);
         SMDBGrid2->setRows(posting_.allocation.lines, position);
     }
 }

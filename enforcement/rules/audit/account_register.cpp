@@ -223,13 +223,18 @@ void Ledger::post(const Debit& document)
     (document.SUMAINI > 0 ? line.BD : line.BS) += document.SUMAINI;
 }
 
-/// A receipt goes by the type of person written on it, since it may have no taxpayer.
+/// A receipt goes by the type of person written on it, since it may have no taxpayer. Only cash and
+/// bank receipts collect; a bonus settles the tax whatever the document that grants it.
 void Ledger::post(const PaidLine& line)
 {
-    if (line.TIP != cashReceipt && line.TIP != bankPayment)
-        return;
     if (type_ != PersonType::Any && line.TIPF != (type_ == PersonType::Natural ? u"F" : u"J"))
         return;
+    const Lei bonus = line.IDGOS == withoutDebit ? Lei() : grantedBonus(line.GRUPA, line.REDUCERE);
+    if (line.TIP != cashReceipt && line.TIP != bankPayment) {
+        if (bonus != 0)
+            account(line.IDGOS, line.GRUPA, line.ROL).INCBON += bonus;
+        return;
+    }
 
     AccountMovements& paid = account(line.IDGOS, line.GRUPA, line.ROL);
     if (line.TIP == cashReceipt)
@@ -239,7 +244,7 @@ void Ledger::post(const PaidLine& line)
         return;
     }
     paid.INCDEB += line.CURENT + line.DEPOZIT - line.REDUCERE;
-    paid.INCBON += line.REDUCERE;
+    paid.INCBON += bonus;
     paid.INCLR += line.RESTANTA;
     paid.INCMAJC += line.MAJOR;
     paid.INCMAJLR += line.MAJOREST;

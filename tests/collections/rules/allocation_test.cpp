@@ -57,18 +57,24 @@ TEST(Allocation, OfATax)
          {march15},
          {},
          {0, 0, 0, 20}},
-        {"a credit earns the bonus",
+        {"a credit earns the bonus, which the receipt shows",
          {.SUMA = 100, .REST = 100, .DEPOZ = 95},
          7,
          {march15, 10},
-         {{.DEPOZIT = 7}},
-         {0, 0, 12}},
+         {{.DEPOZIT = -(100 - 10), .CURENT = 100, .REDUCERE = 10}, {.DEPOZIT = 7}},
+         {0, 0, 95 - 90 + 7}},
+        {"a credit too small for it pays what it can, and takes no line",
+         {.SUMA = 100, .REST = 100, .DEPOZ = 89},
+         0,
+         {march15, 10},
+         {},
+         {100 - 89}},
         {"a refund", {.DEPOZ = 100}, -40, {.date = june15, .refund = true}, {{.DEPOZIT = -40}}, {0, 0, 60}},
         {"a refund of all that the desk showed, bonus included",
          {.SUMA = 100, .REST = 100, .DEPOZ = 150},
          -60,
          {.date = march15, .bonus = 10, .refund = true},
-         {{.DEPOZIT = -60}},
+         {{.DEPOZIT = -(100 - 10), .CURENT = 100, .REDUCERE = 10}, {.DEPOZIT = -60}},
          {}},
         {"a credit in two columns moved away",
          {.SUMA = 10, .REST = -30, .DEPOZ = 50},
@@ -154,6 +160,63 @@ TEST(Allocation, ACompensationEarnsABonusOnlyAgainstADebitAndNeverANegativeOne)
     EXPECT_EQ(firstLine({{300}, {}, {-300}}), (ReceiptParts{.DEPOZIT = 190, .CURENT = 110}));
 }
 
+TEST(Allocation, ACompensationNoteGrantsABonusOnlyWhereTheDeskWould)
+{
+    // 50 lei of a decrease of 100 set against a tax of 1000: the bonus would be 10 % of 1000 - 50.
+    const Typed note = {{50}, {}, {-50}};
+    const struct {
+        const char* what;
+        QDate date;
+        bool company;
+        Lei REDUC;
+        Lei DEPOZ;
+        bool granted;
+        ReceiptParts paid; ///< the tax's lines together
+        std::pair<Lei, Lei> restAndCredit;
+    } cases[] = {
+        {"by the deadline, the credit pays 1000 - 95 and the note goes to the credit",
+         march15,
+         false,
+         100,
+         950,
+         false,
+         {.DEPOZIT = 50 - (1000 - 95), .CURENT = 1000, .REDUCERE = 95},
+         {0, 950 - (1000 - 95) + 50}},
+        {"six months late: the credit pays 950, the 50 pay the last 49 and 1 lei of penalty",
+         october15,
+         false,
+         100,
+         950,
+         false,
+         {.CURENT = 49, .MAJOR = 1},
+         {1, 0}},
+        {"a company without the bonus: the credit pays 900, the note 50 of the last 100",
+         march15,
+         true,
+         0,
+         900,
+         false,
+         {.CURENT = 50},
+         {50, 0}},
+        {"a company, though the tax has a bonus", march15, true, 100, 900, false, {.CURENT = 50}, {50, 0}},
+        {"a bonus granted already", march15, false, 100, 900, true, {.CURENT = 50}, {50, 0}},
+    };
+    for (const auto& c : cases) {
+        Account account = accountWith({{.SUMA = 1000, .REST = 1000, .REDUC = c.REDUC, .DEPOZ = c.DEPOZ}}, {},
+                                      {{.CATEG = "Reducere", .SUMAINI = -100, .SUMAC = -100}});
+        if (c.company)
+            account.taxpayer.TIP = "JURIDICA";
+        if (c.granted)
+            account.bonusesGranted << impozitCladiri;
+        const Allocation paid = postingOf(account, note, c.date).allocation;
+        ReceiptParts ofTax;
+        for (const AllocatedLine& line : paid.lines)
+            ofTax += line.IDRES != 0 ? line.parts : ReceiptParts();
+        EXPECT_EQ(ofTax, c.paid) << c.what;
+        EXPECT_EQ(std::pair(paid.balances[0].REST, paid.balances[0].DEPOZ), c.restAndCredit) << c.what;
+    }
+}
+
 TEST(Allocation, SettlesWhatTheDeskShowsAndNoPartIsNegative)
 {
     Account spared = accountWith({{.SUMA = 200, .REST = 200, .DATOR = 1000, .MAJOR = 100}});
@@ -211,17 +274,52 @@ TEST(Breakdown, WorksTheBalanceOutAgain)
 {
     const Account account = accountWith({{.SUMA = 400, .REST = 400, .DATOR = 200, .MAJOR = 20}});
     Allocation paid = postingOf(account, {{300}}, march15).allocation;
-    EXPECT_THAT([&] { splitLine(paid, 0, {.RESTANTA = 100, .CURENT = 150}, account); },
+    EXPECT_THAT([&] { splitLine(paid, 0, {.RESTANTA = 100, .CURENT = 150}); },
                 FailsWith("trebuie sa fie 300!\nAcum aveti suma 250."));
-    splitLine(paid, 0, {.RESTANTA = 100, .DEPOZIT = 50, .CURENT = 150}, account);
+    splitLine(paid, 0, {.RESTANTA = 100, .DEPOZIT = 50, .CURENT = 150});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{250, 100, 50, 20}));
+}
+
+TEST(Breakdown, MovesTheBalanceOnlyByWhatTheCashierChanged)
+{
+    const SoldCalc credited = {.SUMA = 1000, .REST = 1000, .REDUC = 100, .DEPOZ = 950};
+    const SoldCalc withArrears = {.SUMA = 400, .REST = 400, .DATOR = 100, .DEPOZ = 150};
+    const struct {
+        const char* what;
+        SoldCalc balance;
+        std::optional<ReceiptParts> edited; ///< none: saved unchanged
+        Left left;
+    } cases[] = {
+        {"the credit pays 1000 - 100 with the bonus, the 10 lei go to it",
+         credited,
+         {},
+         {0, 0, 950 - 900 + 10}},
+        {"the credit pays the arrears and 50 of the tax, the 10 lei 10 more",
+         withArrears,
+         {},
+         {400 - 50 - 10}},
+        {"5 of the 10 lei put to the credit instead",
+         withArrears,
+         ReceiptParts{.DEPOZIT = 5, .CURENT = 5},
+         {400 - 50 - 5, 0, 5}},
+    };
+    for (const auto& c : cases) {
+        const Account account = accountWith({c.balance});
+        Allocation paid = postingOf(account, {{10}}, march15).allocation;
+        const Allocation allocated = paid;
+        splitLine(paid, 0, c.edited.value_or(paid.lines[0].parts));
+        EXPECT_EQ(leftOf(paid.balances[0]), c.left) << c.what;
+        if (!c.edited) {
+            EXPECT_EQ(leftOf(paid.balances[0]), leftOf(allocated.balances[0])) << c.what;
+        }
+    }
 }
 
 TEST(Breakdown, OfARefundTakesTheCredit)
 {
     const Account account = accountWith({{.DEPOZ = 100}});
     Allocation paid = postingOf(account, {{-40}}, march15).allocation;
-    splitLine(paid, 0, {.DEPOZIT = -30, .CURENT = -10}, account);
+    splitLine(paid, 0, {.DEPOZIT = -30, .CURENT = -10});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{10, 0, 70, 0}));
 }
 
@@ -231,9 +329,9 @@ TEST(Breakdown, GivesATaxOnlyItsOwnShare)
         accountWith({{.SUMA = 400, .REST = 400}}, {}, {{.SUMAC = 60}, {.DOCJUS = "Contract 7", .SUMAC = 25}});
     Allocation paid = postingOf(account, {{100}, {}, {60, 25}}, march15).allocation;
     ASSERT_EQ(paid.lines.size(), 2u) << "the debit without a document is merged into the tax's line";
-    splitLine(paid, 1, {.DEPOZIT = 25}, account);
+    splitLine(paid, 1, {.DEPOZIT = 25});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{300}));
-    splitLine(paid, 0, {.DEPOZIT = 10, .CURENT = 150}, account);
+    splitLine(paid, 0, {.DEPOZIT = 10, .CURENT = 150});
     EXPECT_EQ(leftOf(paid.balances[0]), (Left{310, 0, 10}));
 }
 

@@ -1,4 +1,5 @@
 #include "collections/store/receipts.h"
+#include "collections/store/statement/statements.h"
 #include "tests/collections/sample_accounts.h"
 
 namespace zumiro::test {
@@ -110,6 +111,35 @@ TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)
     const Receipt kept = loadCancelledReceipts(db).back();
     EXPECT_EQ(kept.DOCJUS(), "Chit.AB nr.41 / 15.03.2027");
     EXPECT_EQ(kept.total(), 230);
+}
+
+TEST_F(Receipts, ABonusPaidFromTheCreditIsOnTheReceiptForAllToSee)
+{
+    // A credit of 95 from last year pays a tax of 100 by the deadline, less its bonus of 10, while the
+    // taxpayer pays a fee.
+    constexpr Id IDGOS = 2;
+    const Account credited = accountWith({{.SUMA = 100, .REST = 100, .REDUC = 10, .DEPOZ = 95, .DEPOZI = 95}},
+                                         {{.DOCJUS = "PV 4", .SUMA = 30, .SUMA2 = 30}}, {}, IDGOS);
+    addAccount(*this, credited);
+    add(Datorii{.IDDAT = 99, .IDGOS = IDGOS, .DINDATA = {2027, 1, 1}, .GRUPA = impozitCladiri, .SUMA2 = 100});
+    const Receipt receipt = pay(*this, {{}, {30}}, march15, IDGOS);
+
+    ASSERT_EQ(receipt.lines.size(), 2u);
+    EXPECT_EQ(ReceiptParts::of(receipt.lines[0]),
+              (ReceiptParts{.DEPOZIT = -90, .CURENT = 100, .REDUCERE = 10}));
+    EXPECT_EQ(receipt.lines[0].TOTAL, 0);
+    EXPECT_EQ(receipt.total(), 30);
+    const Account paid = loadAccount(db, IDGOS);
+    EXPECT_EQ(std::pair(paid.balances[0].REST, paid.balances[0].DEPOZ), std::pair(Lei(0), Lei(95 - 90)));
+    EXPECT_EQ(paid.bonusesGranted, QStringList{impozitCladiri});
+
+    const auto statementOfTax = [&] { return loadStatement(db, IDGOS).sections.front().lines.back(); };
+    EXPECT_EQ(statementOfTax().DEBIT, -10);
+    EXPECT_EQ(statementOfTax().SOLD, -95 + 100 - 10) << "what the credit kept";
+
+    cancel(receipt);
+    EXPECT_EQ(loadAccount(db, IDGOS), credited) << "with the bonus to be had again";
+    EXPECT_EQ(statementOfTax().SOLD, -95 + 100);
 }
 
 TEST_F(Receipts, CancellingKeepsALaterAssessment)

@@ -1,10 +1,13 @@
+#include "collections/rules/statement/statement.h"
 #include "collections/rules/undo.h"
 #include "collections/store/receipts.h"
 #include "core/rules/edition.h"
 #include "tests/collections/sample_accounts.h"
 
 #include <map>
+#include <numeric>
 #include <random>
+#include <thread>
 
 namespace zumiro::test {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 /// Accounts and amounts of every shape, the same on every run.
 class RandomTown {
 public:
+    explicit RandomTown(unsigned seed = 2027) : engine_(seed) {}
+
     Account account(Id IDGOS)
     {
         std::vector<SoldCalc> balances(4);
@@ -137,7 +142,7 @@ private:
     Lei upTo(int most) { return engine_() % unsigned(most + 1); }
 
     Settings settings_;
-    std::mt19937 engine_{2027};
+    std::mt19937 engine_;
 };
 
 Lei netDebt(const Account& account)
@@ -227,6 +232,8 @@ bool typeWhatIsDue(AmountsDue& grids)
     return grids.SumaAchitata() > 0;
 }
 
+/// Money paid in goes to debts and the credit, never negatively. Only what a tax's own credit pays,
+/// which a bonus that it earns puts on the receipt, comes out of that credit.
 void expectNoNegativePart(const Posting& posting, const AmountsDue& grids)
 {
     if (posting.allocation.TIP != cashReceipt)
@@ -235,13 +242,66 @@ void expectNoNegativePart(const Posting& posting, const AmountsDue& grids)
     Lei penaltiesTaken;
     for (const AllocatedLine& line : posting.allocation.lines) {
         const ReceiptParts& p = line.parts;
-        EXPECT_TRUE(
-            std::ranges::all_of(std::array{p.RESTANTA, p.MAJOREST, p.DEPOZIT, p.CURENT, p.MAJOR, p.REDUCERE},
-                                [](Lei part) { return part >= 0; }))
+        const auto tax = std::ranges::find(grids.Ti, line.IDRES, &TaxDue::IDRES);
+        const Lei credit = line.IDRES != 0 && tax != grids.Ti.end() ? std::max<Lei>(tax->DEPOZ, 0) : 0;
+        EXPECT_TRUE(std::ranges::all_of(
+            std::array{p.RESTANTA, p.MAJOREST, p.DEPOZIT + credit, p.CURENT, p.MAJOR, p.REDUCERE},
+            [](Lei part) { return part >= 0; }))
             << line.GRUPA.toStdString() << ' ' << testing::PrintToString(p);
         penaltiesTaken += p.MAJOREST + p.MAJOR;
     }
     EXPECT_LE(penaltiesTaken, penaltiesShown);
+}
+
+/// The statement's closing balances, with the carried penalties that it shows as still due: it keeps
+/// penalties out of the balance, and those of the day are the desk's alone.
+Lei statementBalance(const Account& account, const std::vector<Chitante>& paid)
+{
+    std::vector<Datorii> debts = account.fees;
+    for (const SoldCalc& tax : account.balances)
+        debts.push_back({.IDGOS = tax.IDGOS, .GRUPA = tax.GRUPA, .SUMA2 = tax.SUMA});
+    const auto balances = narrowed<StatementBalance>(account.balances);
+    const auto statementDebts = narrowed<StatementDebt>(debts);
+    const auto debits = narrowed<StatementDebit>(account.debits);
+    const auto payments = narrowed<StatementPayment>(paid);
+    const Statement statement =
+        accountStatement(account.taxpayer, {balances, statementDebts, debits, payments, {}});
+    Lei balance;
+    for (const StatementSection& section : statement.sections)
+        balance += section.lines.back().SOLD;
+    if (!account.noPenalties())
+        balance += sumOf(account.balances, &SoldCalc::MAJORI) - sumOf(paid, &Chitante::MAJOREST);
+    return balance;
+}
+
+/// The desk's total without the penalties that it works out for the day, and with the bonus that it
+/// offers: what the statement must show.
+Lei deskBalance(const Account& account, const AmountsDue& grids)
+{
+    Lei newPenalties = sumOf(grids.Td, &DebitDue::MAJOR);
+    if (!account.noPenalties())
+        newPenalties += sumOf(grids.Ti, [](const TaxDue& tax) { return tax.MAJOR1 - tax.MAJOR; });
+    return grids.total() - newPenalties +
+           sumOf(grids.Ti, [](const TaxDue& tax) { return tax.REST - tax.CUR1; });
+}
+
+/// A breakdown saved as it was offered changes nothing, and a tax's bonus is granted only where the
+/// desk showed one.
+void expectOnlyTheDesksBonusAndBreakdown(const Posting& posting, const AmountsDue& grids)
+{
+    for (std::size_t line = 0; line < posting.allocation.lines.size(); ++line) {
+        Allocation unchanged = posting.allocation;
+        splitLine(unchanged, line, unchanged.lines[line].parts);
+        EXPECT_EQ(unchanged.balances, posting.allocation.balances) << "breakdown of line " << line;
+    }
+    for (const AllocatedLine& line : posting.allocation.lines) {
+        const auto tax = std::ranges::find(grids.Ti, line.IDRES, &TaxDue::IDRES);
+        if (grantedBonus(line.GRUPA, line.parts.REDUCERE) > 0) {
+            EXPECT_TRUE(tax != grids.Ti.end() && tax->RED1 > 0)
+                << posting.allocation.TIP.toStdString() << ' ' << line.GRUPA.toStdString() << ' '
+                << testing::PrintToString(line.parts);
+        }
+    }
 }
 
 /// Whatever the cancellation of the posting gives back, through the rows that it saved.
@@ -293,33 +353,57 @@ struct Visit {
     }
 };
 
+/// Checks every property on one taxpayer's year. Gives how many rows it paid off.
+int checkYear(RandomTown& random, Id IDGOS)
+{
+    SCOPED_TRACE(IDGOS);
+    Visit visit(random, IDGOS);
+    if (visit.earlier) {
+        expectNoNegativePart(*visit.earlier, visit.earlierGrids);
+        expectOnlyTheDesksBonusAndBreakdown(*visit.earlier, visit.earlierGrids);
+        EXPECT_EQ(undone(*visit.earlier), visit.earlier->account);
+    }
+    if (!visit.settling) {
+        EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, visit.grids));
+        return 0;
+    }
+    const Posting& posting = *visit.settling;
+    expectNoNegativePart(posting, visit.grids);
+    expectOnlyTheDesksBonusAndBreakdown(posting, visit.grids);
+    EXPECT_EQ(posting.allocation.total(), visit.grids.SumaAchitata());
+    EXPECT_EQ(undone(posting), posting.account);
+
+    // Each row that was paid owes nothing more; the others owe what they did.
+    visit.pay(posting);
+    const AmountsDue after = CalcGrilePlata(visit.account, visit.date, random.settings());
+    std::map<std::pair<int, Id>, Lei> dueAfter = dueByRow(after);
+    int settled = 0;
+    for (const auto& [row, due] : dueByRow(visit.grids)) {
+        EXPECT_EQ(dueAfter[row], std::min<Lei>(due, 0)) << row.first << ' ' << row.second;
+        settled += due > 0;
+    }
+    // Whatever the year brought, the statement shows what the desk does.
+    EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, after));
+    return settled;
+}
+
 TEST(RandomPayments, OfTenThousandAccountsSettleWhatTheDeskShowsAndUndoToTheLastLeu)
 {
-    RandomTown random;
-    int settledRows = 0;
-    for (Id IDGOS = 1; IDGOS <= 10'000 && !HasFailure(); ++IDGOS) {
-        SCOPED_TRACE(IDGOS);
-        Visit visit(random, IDGOS);
-        if (visit.earlier) {
-            expectNoNegativePart(*visit.earlier, visit.earlierGrids);
-            EXPECT_EQ(undone(*visit.earlier), visit.earlier->account);
-        }
-        if (!visit.settling)
-            continue;
-        const Posting& posting = *visit.settling;
-        expectNoNegativePart(posting, visit.grids);
-        EXPECT_EQ(posting.allocation.total(), visit.grids.SumaAchitata());
-        EXPECT_EQ(undone(posting), posting.account);
-
-        // Each row that was paid owes nothing more; the others owe what they did.
-        std::map<std::pair<int, Id>, Lei> dueAfter =
-            dueByRow(CalcGrilePlata(accountAfter(posting), visit.date, random.settings()));
-        for (const auto& [row, due] : dueByRow(visit.grids)) {
-            EXPECT_EQ(dueAfter[row], std::min<Lei>(due, 0)) << row.first << ' ' << row.second;
-            settledRows += due > 0;
+    // The rules are plain functions of their arguments, so the town is checked in parts side by side.
+    constexpr int parts = 8;
+    constexpr Id perPart = 1'250;
+    std::array<int, parts> settled{};
+    {
+        std::vector<std::jthread> workers;
+        for (int part = 0; part < parts; ++part) {
+            workers.emplace_back([&settled, part] {
+                RandomTown random(2027 + part);
+                for (Id IDGOS = part * perPart + 1; IDGOS <= (part + 1) * perPart && !HasFailure(); ++IDGOS)
+                    settled[part] += checkYear(random, IDGOS);
+            });
         }
     }
-    EXPECT_GT(settledRows, 30'000);
+    EXPECT_GT(std::accumulate(settled.begin(), settled.end(), 0), 30'000);
 }
 
 } // namespace
