@@ -1,4 +1,5 @@
 #include "collections/ui/desk/payment_desk.h"
+#include "collections/ui/receipts/breakdown_dialog.h"
 #include "collections/ui/receipts/confirmation_dialog.h"
 #include "core/store/action_log.h"
 #include "platform/report/ui/preview_window.h"
@@ -91,6 +92,42 @@ TEST(PaymentRoad, PayingTheDesksTotalLeavesNothingDueWhateverTheCreditPaidFirst)
     for (const Chitante& line : program.all<Chitante>())
         stored.push_back(ReceiptParts::of(line));
     EXPECT_THAT(stored, ElementsAre(ReceiptParts{.CURENT = 200, .MAJOR = 8}));
+}
+
+TEST(PaymentRoad, ABreakdownSavedUnchangedKeepsTheBonusThatTheCreditEarned)
+{
+    Program program;
+    FakePrinter printer;
+    Clerk& clerk = program.clerk;
+    openCashDesk(program);
+    addAccount(program, accountWith({{.SUMA = 1000, .REST = 1000, .REDUC = 100, .DEPOZ = 950}}));
+
+    clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { typeKeys(search, "pop\n"); });
+    clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
+        typeInCell(desk, "SMDBGrid2", 0, "ACHITA", "10");
+        clerk.expect<TChitantaF>([&](TChitantaF& receipt) {
+            clerk.expect<TFModificare>([](TFModificare& breakdown) {
+                // The credit pays 1000 less the bonus of 100, and the 10 lei go to the credit.
+                EXPECT_EQ(textOf(breakdown, "Curent"), "1000");
+                EXPECT_EQ(textOf(breakdown, "Depozit"), "-890");
+                EXPECT_EQ(textOf(breakdown, "Reducere"), "100");
+                click(breakdown, "MemoBut");
+            });
+            click(receipt, "DetModifP");
+            click(receipt, "OperButP");
+        });
+        clerk.expect<report::PreviewWindow>([](report::PreviewWindow& preview) { typeKeys(preview, "\n"); });
+        click(desk, "OperBut");
+        clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });
+        press(desk, Qt::Key_Escape);
+    });
+    press(program.main, Qt::Key_F1);
+
+    const SoldCalc paid = loadAccount(program.db, 1).balances[0];
+    EXPECT_EQ(std::pair(paid.REST, paid.DEPOZ), std::pair(Lei(0), Lei(950 - 900 + 10)));
+    ASSERT_EQ(program.all<Chitante>().size(), 1u);
+    EXPECT_EQ(ReceiptParts::of(program.all<Chitante>()[0]),
+              (ReceiptParts{.DEPOZIT = 10 - 900, .CURENT = 1000, .REDUCERE = 100}));
 }
 
 } // namespace

@@ -108,17 +108,20 @@ TEST(WholeTown, EveryLeuThatMovesShowsInA11AndInTheStatement)
     Progress quiet;
     int accounts = 0;
     int touched = 0;
+    int open = 0;
     for (const TaxpayerLevyAccount& a : taxpayerAccounts(books, PersonType::Any, town.today, quiet)) {
         const Lei debited = a.LRAVANS + a.LR + a.DEBIT + a.BD + a.BS;
         const Lei settled = a.INCDEB + a.INCLR + a.INCBON;
         const Lei moved = a.taxpayer ? notCollected[{a.taxpayer->IDGOS, a.GRUPA}] : Lei();
         ++accounts;
         touched += moved != 0 ? 1 : 0;
+        open += debited - settled != a.SOLDDEB + a.SOLDLR + a.SOLDAVANS ? 1 : 0;
         EXPECT_EQ(debited - settled - moved, a.SOLDDEB + a.SOLDLR + a.SOLDAVANS)
             << a.ROL.toStdString() << ' ' << a.GRUPA.toStdString();
     }
     EXPECT_GT(touched, 0) << "the town has notes and refunds";
-    std::cout << "A11: " << accounts << " accounts, " << touched << " touched by a note or a refund\n";
+    std::cout << "A11: " << accounts << " accounts, " << touched << " touched by a note or a refund, " << open
+              << " of which do not close by themselves\n";
 
     // Penalties go to the credit side of the statement of a taxpayer excused from them.
     const TownStatements statements = loadTownStatements(town.db);
