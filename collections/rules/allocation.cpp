@@ -31,6 +31,24 @@ QString kindOf(const AmountsDue& grids)
     return compensationNote;
 }
 
+/// Money leaves a row only out of its credit, which the desk shows as a negative total to pay. What
+/// went beyond it would be paid out and owed again at once.
+template <class Row>
+void requireCredit(const std::vector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        if (row.ACHITAT >= 0 || row.ACHITAT >= row.DEPLATA)
+            continue;
+        QString name = row.GRUPA;
+        if constexpr (!std::is_same_v<Row, TaxDue>) {
+            if (!row.DOCJUS.isEmpty())
+                name += " (" + row.DOCJUS + ")";
+        }
+        throw Error("La " + name + " plusul este de " + std::max<Lei>(-row.DEPLATA, 0).toString() +
+                    " lei!\nNu puteti restitui sau compensa " + (-row.ACHITAT).toString() + " lei.");
+    }
+}
+
 /// Setting a decrease document against a tax lowers the tax, and so the bonus that goes with it.
 /// Moving money from one levy to another earns none, and a note earns no bonus where the desk would
 /// grant none: after the first deadline, to a company without it, on a tax that has none or had it.
@@ -104,16 +122,15 @@ Lei Allocation::total() const
     return sumOf(lines, [](const AllocatedLine& line) { return line.parts.total(); });
 }
 
-Lei acceptedAmount(Lei typed, Lei DEPLATA)
-{
-    return typed < 0 && typed < DEPLATA ? DEPLATA : typed;
-}
-
 Allocation allocate(const Account& account, const AmountsDue& grids, QDate date, const Settings& settings)
 {
+    requireFiscalYear(date);
     // The taxpayer's indicator spares penalties whether or not the setting shows it, as on the desk: what
     // the desk asks for is what the receipt settles.
     Allocation result{.TIP = kindOf(grids), .noPenalties = account.noPenalties()};
+    requireCredit(grids.Ti);
+    requireCredit(grids.Tt);
+    requireCredit(grids.Td);
     const bool compensation = result.TIP == compensationNote;
 
     for (const TaxDue& tax : grids.Ti) {

@@ -33,11 +33,9 @@ struct Allocation {
     Lei total() const;
 };
 
-/// What a tax or debit cell keeps of a typed amount: no more can be taken out than the row's credit.
-Lei acceptedAmount(Lei typed, Lei DEPLATA);
-
-/// Splits the ACHITAT of every row over the parts of its debt. Throws Error when nothing was typed,
-/// or when what is moved between rows does not add up to 0.
+/// Splits the ACHITAT of every row over the parts of its debt. Throws Error when the date is not of the
+/// fiscal year, when nothing was typed, when what is moved between rows does not add up to 0, or when
+/// more is taken out of a row than its credit.
 Allocation allocate(const Account& account, const AmountsDue& grids, QDate date, const Settings& settings);
 
 /// Gives every line the budget account of its levy; none when the nomenclator lacks it.

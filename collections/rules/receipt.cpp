@@ -1,8 +1,10 @@
 #include "collections/rules/receipt.h"
 
+#include "core/rules/edition.h"
 #include "core/rules/grouping.h"
 #include "core/rules/taxes.h"
 #include "platform/base/dates.h"
+#include "platform/base/error.h"
 
 #include <map>
 
@@ -35,6 +37,19 @@ void addLine(Receipt& receipt, const Chitante& line)
 }
 
 } // namespace
+
+void requireFiscalYear(QDate day)
+{
+    if (!inFiscalYear(day))
+        throw Error(notInFiscalYear(day));
+}
+
+QString notInFiscalYear(QDate day)
+{
+    return QString("Data %1 nu este in anul fiscal %2!\nIn acest program se opereaza numai cu date din %2.")
+        .arg(dateText(day))
+        .arg(AnFiscal);
+}
 
 bool isReservedPayer(const QString& name)
 {

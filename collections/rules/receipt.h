@@ -24,6 +24,11 @@ inline const QString cancelledPayer = QStringLiteral("ANULAT");
 bool isReservedPayer(const QString& name);
 inline const QString reservedPayerProblem = QStringLiteral("Platitorul nu se poate numi ANULAT!");
 
+/// Each year's edition keeps that year's money: a receipt of another would change the cash register
+/// of days already printed. Throws Error with notInFiscalYear.
+void requireFiscalYear(QDate day);
+QString notInFiscalYear(QDate day);
+
 /// IDGOS and IDANUL of a receipt without debit.
 inline constexpr Id withoutDebit = -1;
 

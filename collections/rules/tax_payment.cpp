@@ -60,10 +60,10 @@ private:
         steps_.push_back(parts);
     }
 
-    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it.
+    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it. A negative
+    /// credit is a debt, and stays one.
     void prepareWithdrawal()
     {
-        tax_.DEPOZ = std::max<Lei>(tax_.DEPOZ, 0);
         if (!terms_.refund)
             return;
         if (tax_.REST > 0)

@@ -26,16 +26,7 @@ void requireOpenYear(Transaction& tx, QDate DATAI)
     const QString closed = CitesteSet(tx, "VARIABILE", "ANINCHIS");
     if (!closed.isEmpty() && DATAI.year() <= closed.toInt())
         throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
-}
-
-void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number)
-{
-    for (const Chitante& line : tx.where<Chitante>("NR", number.NR)) {
-        if (line.SERIA == number.SERIA) {
-            throw Error("Mai exista chitanta aceasta la  ROL " + line.ROL + " !\n" +
-                        "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!");
-        }
-    }
+    requireFiscalYear(DATAI);
 }
 
 Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
@@ -65,6 +56,20 @@ AccountChanged::AccountChanged()
     : Error("Situatia contribuabilului a fost modificata intre timp de la alt calculator!\n"
             "Nu s-a operat nimic. Sumele au fost recalculate: verificati-le si operati din nou.")
 {
+}
+
+NumberInUse::NumberInUse(const QString& ROL)
+    : Error("Mai exista chitanta aceasta la  ROL " + (ROL.trimmed().isEmpty() ? "FARA" : ROL) + " !\n" +
+            "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!")
+{
+}
+
+void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number, std::optional<Id> IDCHIT)
+{
+    for (const Chitante& line : tx.where<Chitante>("NR", number.NR)) {
+        if (line.SERIA.trimmed() == number.SERIA.trimmed() && IDCHIT != line.IDCHIT)
+            throw NumberInUse(line.ROL);
+    }
 }
 
 ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier)
@@ -108,10 +113,13 @@ Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cas
 
 Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier)
 {
+    for (const LineWithoutDebit& line : operation.lines)
+        requireFiscalYear(line.DATAI);
     WriteTransaction tx(db);
     ReceiptNumber number{.NR = operation.NR.value_or(0)};
     if (operation.TIP == cashReceipt) {
         number = takeCashReceipt(tx, cashier);
+        requireUnusedNumber(tx, number);
     } else if (operation.TIP == paymentOrder) {
         const std::int64_t next = UrmatorulID(tx, "OP");
         number.NR = operation.NR.value_or(next);

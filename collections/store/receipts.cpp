@@ -1,6 +1,7 @@
 #include "collections/store/receipts.h"
 
 #include "collections/rules/undo.h"
+#include "collections/store/posting.h"
 #include "platform/base/error.h"
 
 #include <map>
@@ -69,8 +70,10 @@ std::vector<Receipt> loadCancelledReceipts(Database& db)
 
 void changeReceiptHeader(Database& db, Id IDCHIT, QDate DATAI, const ReceiptNumber& number)
 {
+    requireFiscalYear(DATAI);
     WriteTransaction tx(db);
-    receiptInForce(tx, IDCHIT);
+    if (receiptInForce(tx, IDCHIT).head().TIP == cashReceipt)
+        requireUnusedNumber(tx, number, IDCHIT);
     tx.update<Chitante>("IDCHIT", IDCHIT, [&](Chitante& line) {
         line.DATAI = DATAI;
         line.SERIA = number.SERIA;

@@ -13,6 +13,7 @@ std::vector<Receipt> loadReceipts(Database& db, Id IDGOS);
 /// The cancelled receipts, with the amounts that they had.
 std::vector<Receipt> loadCancelledReceipts(Database& db);
 
+/// Throws NumberInUse when the receipt is a cash receipt and another has the number in the series.
 void changeReceiptHeader(Database& db, Id IDCHIT, QDate DATAI, const ReceiptNumber& number);
 
 /// Throws Error when the user is a cashier and the receipt a colleague's.

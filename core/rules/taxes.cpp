@@ -46,4 +46,9 @@ QDate UltimaZiAn()
     return day;
 }
 
+bool inFiscalYear(QDate day)
+{
+    return day >= PrimaZiAn() && day <= UltimaZiAn();
+}
+
 } // namespace zumiro

@@ -53,5 +53,6 @@ QDate Termen2(int year);
 /// The first and the last day of the fiscal year.
 QDate PrimaZiAn();
 QDate UltimaZiAn();
+bool inFiscalYear(QDate day);
 
 } // namespace zumiro

@@ -94,9 +94,10 @@ void resetIdCounters(Database& db)
     WriteTransaction tx(db);
     // A deleted taxpayer leaves rows in these tables, which a new one with the same key would inherit.
     resetCounter<Gospodar, Debit, UndelDebit, ChitAnul, Popriri, Confirm>(tx, "IDGOS");
-    resetCounter<Datorii>(tx, "IDDAT");
-    resetCounter<SoldCalc>(tx, "IDRES");
-    resetCounter<Debit>(tx, "IDDEB");
+    // A cancellation writes the saved rows back by their keys, so none may go to a new row meanwhile.
+    resetCounter<Datorii, UndelDat>(tx, "IDDAT");
+    resetCounter<SoldCalc, UndelSold>(tx, "IDRES");
+    resetCounter<Debit, UndelDebit>(tx, "IDDEB");
     resetCounter<Chitante, ChitAnul>(tx, "IDCHIT");
     resetCounter<RegCasa>(tx, "IDRC");
     resetCounter<UndelDat, UndelSold, UndelDebit, Chitante>(tx, "IDANUL");

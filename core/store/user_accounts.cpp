@@ -9,6 +9,12 @@ namespace {
 
 void writeReceiptBook(WriteTransaction& tx, const UserAccount& account)
 {
+    if (!account.SERIA.isEmpty()) {
+        for (const TUtilizator& other : loadUsers(tx)) {
+            if (other.NUME != account.NUME && CitesteSet(tx, other.NUME, "SERIA").trimmed() == account.SERIA)
+                throw SeriesTaken("Seria " + account.SERIA + " este a utilizatorului " + other.NUME + "!");
+        }
+    }
     ScrieSet(tx, account.NUME, "SERIA", account.SERIA);
     if (!account.NR.isEmpty())
         ScrieSet(tx, account.NUME, "CHIT", account.NR);
@@ -35,7 +41,10 @@ bool addAccount(Database& db, const UserAccount& account)
     WriteTransaction tx(db);
     if (!addUser(tx, {.NUME = account.NUME, .GRAD = account.GRAD, .LEGIT = account.LEGIT}))
         return false;
-    writeReceiptBook(tx, account);
+    UserAccount stored = account;
+    if (stored.NR.toLongLong() < 1)
+        stored.NR = "1";
+    writeReceiptBook(tx, stored);
     tx.commit();
     return true;
 }

@@ -209,6 +209,37 @@ TEST_F(Administration, AddsChangesAndDeletesUsers)
     EXPECT_EQ(users()[1].NUME, "ANA POP");
 }
 
+TEST_F(Administration, EachNewUserStartsABookOfHerOwn)
+{
+    administer([&](TForm4& w) {
+        through<TFAddUser>(w, "AddUserB", [&](auto& user) {
+            choose(user, "Gradul", "CASIER");
+            type(user, "Nume", "ana\n\nl 7\nab\n\n");
+        });
+        through<TFAddUser>(w, "AddUserB", [&](auto& user) {
+            EXPECT_EQ(QStringList({textOf(user, "Nume"), textOf(user, "Gradul"), textOf(user, "Legit"),
+                                   textOf(user, "Seria"), textOf(user, "Nr")})
+                          .join('|'),
+                      "|OPERATOR DE ROL|||");
+            type(user, "Nume", "ion\n\n\nab\n7\n");
+            EXPECT_EQ(clerk.balloon(), "Seria: Seria AB este a utilizatorului ANA!");
+            test::screenshot(user, "TFAddUser-refused");
+            type(user, "Seria", "cd");
+            test::click(user, "MemoBut");
+        });
+        test::clickRow(w, "SMDBGrid2", 0);
+        through<TFAddUser>(w, "ModiUser", [&](auto& user) {
+            type(user, "Seria", "cd\n\n");
+            EXPECT_EQ(clerk.balloon(), "Seria: Seria CD este a utilizatorului ION!");
+        });
+        EXPECT_THAT(gridRows(w, "SMDBGrid2"),
+                    ElementsAre("ANA|CASIER|L 7|AB|1", "CASIER|CASIER|||1", "ION|OPERATOR DE ROL||CD|7",
+                                "OPERATOR|OPERATOR DE ROL|||1"));
+    });
+    EXPECT_EQ(CitesteContor(db, "ANA", "CHIT"), 1);
+    EXPECT_EQ(CitesteSet(db, "ANA", "CHIT"), "1") << "not 0, though nothing was typed";
+}
+
 TEST_F(Administration, TheBuiltInAdministratorStays)
 {
     session.UtilizatorCurent.NUME = "CASIER";

@@ -3,6 +3,7 @@
 #include "core/store/users_file.h"
 #include "core/ui/main/account_dialog.h"
 #include "core/ui/main/history_window.h"
+#include "platform/base/dates.h"
 #include "platform/os/file.h"
 #include "tests/app/program.h"
 
@@ -48,6 +49,21 @@ TEST_F(MainWindow, FirstLoginMakesTheAdministratorAndStillChecksThePassword)
     os::removeFile(dataFile("s.mpg"));
     logIn("ADMIN");
     EXPECT_THAT(clerk.said(), testing::AllOf(HasSubstr("PAROLAINITIALA"), Not(HasSubstr("A48"))));
+}
+
+TEST_F(MainWindow, TheLoginSaysWhenTodayIsNotOfTheYear)
+{
+    for (const QDate today : {QDate(2026, 12, 30), QDate(2028, 1, 4)}) {
+        setToday(today);
+        logIn("CASIER");
+        EXPECT_EQ(clerk.said(), "Atentie !: Anul fiscal 2027: Data de azi, " + dateText(today).toStdString() +
+                                    ", nu este in anul fiscal 2027!\n"
+                                    "Chitantele se pot opera numai cu date din 2027.\n");
+        EXPECT_TRUE(loggedIn());
+    }
+    setToday({2027, 12, 31});
+    logIn("CASIER");
+    EXPECT_EQ(clerk.said(), "");
 }
 
 TEST_F(MainWindow, EachLevelGetsItsRights)

@@ -54,6 +54,9 @@ TEST_F(Startup, CountersPassEveryKeyStillReferredTo)
     expectNext(ChitAnul{{.IDGOS = 103}}, "IDGOS", 104);
     expectNext(Popriri{.IDGOS = 104}, "IDGOS", 105);
     expectNext(Confirm{.IDGOS = 105}, "IDGOS", 106);
+    expectNext(UndelDat{.IDDAT = 20}, "IDDAT", 21);
+    expectNext(UndelSold{.IDRES = 30}, "IDRES", 31);
+    expectNext(UndelDebit{.IDDEB = 40}, "IDDEB", 41);
     expectNext(UndelDat{.IDANUL = 3}, "IDANUL", 4);
     expectNext(UndelSold{.IDANUL = 4}, "IDANUL", 5);
     expectNext(UndelDebit{.IDANUL = 5}, "IDANUL", 6);

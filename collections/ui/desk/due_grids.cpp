@@ -9,11 +9,11 @@ namespace zumiro {
 
 namespace {
 
+/// The amount stays as typed: a refund beyond the row's credit is refused when it is operated.
 template <class Row>
 void setAmount(Row& row, Lei typed)
 {
-    // A fee can be given back in any amount.
-    row.ACHITAT = std::is_same_v<Row, FeeDue> ? typed : acceptedAmount(typed, row.DEPLATA);
+    row.ACHITAT = typed;
 }
 
 template <class Row>

@@ -1,5 +1,6 @@
 #include "collections/ui/receipts/header_dialog.h"
 
+#include "collections/store/posting.h"
 #include "collections/store/receipts.h"
 
 namespace zumiro {
@@ -24,7 +25,12 @@ bool TFModiChit::change(const Receipt& receipt)
 bool TFModiChit::check()
 {
     ui::require(Numar->whole() > 0, Numar, "Numar incorect!");
-    changeReceiptHeader(db(), receipt_, DinData->date(), {Seria->text(), Numar->whole()});
+    try {
+        changeReceiptHeader(db(), receipt_, DinData->date(), {Seria->text(), Numar->whole()});
+    } catch (const NumberInUse& used) {
+        showError("Verificare de dubluri", used.message());
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "collections/store/posting.h"
 #include "collections/ui/receipts/receipt_printing.h"
 #include "core/rules/grouping.h"
+#include "core/rules/taxes.h"
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
 #include "core/ui/levy_nomenclator.h"
@@ -124,9 +125,10 @@ void TFFaraDebit::AddRowChit()
 {
     ui::require(Grupa->currentIndex() >= 0, Grupa, "Nu ati ales grupa!");
     ui::require(Suma->whole() > 0, Suma, "Nu ati trecut suma!");
+    const QDate day = DataOperatiune->date();
+    ui::require(inFiscalYear(day), DataOperatiune, notInFiscalYear(day));
     std::vector<LineWithoutDebit> lines = SMDBGrid1->rows();
-    lines.push_back(
-        {typedHolder(), DataOperatiune->date(), Grupa->currentText(), Explic->text(), Suma->whole()});
+    lines.push_back({typedHolder(), day, Grupa->currentText(), Explic->text(), Suma->whole()});
     showLines(std::move(lines));
     Explic->clear();
     Suma->clear();
@@ -155,7 +157,12 @@ bool TFFaraDebit::check()
     OperationWithoutDebit operation{kinds[TipOperatiune->currentIndex()].TIP, {}, holder, SMDBGrid1->rows()};
     if (ChitNr->text() != proposedNumber_)
         operation.NR = ChitNr->whole();
-    posted_ = postWithoutDebit(db(), operation, session().UtilizatorCurent);
+    try {
+        posted_ = postWithoutDebit(db(), operation, session().UtilizatorCurent);
+    } catch (const NumberInUse& used) {
+        showError("Verificare de dubluri", used.message());
+        return false;
+    }
     return true;
 }
 

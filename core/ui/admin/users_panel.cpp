@@ -95,14 +95,14 @@ std::optional<QString> TFAddUser::EditUtilizator(const QString& title, const Use
     Nume->setReadOnly(!adding());
     StergeParolaC->setChecked(false);
     StergeParolaC->setVisible(!adding());
-    if (adding()) {
-        Gradul->setCurrentIndex(std::max(Gradul->currentIndex(), 0));
-    } else {
+    // A new user starts from nothing: the receipt book of the one before is not for sharing.
+    if (adding())
+        Gradul->setCurrentIndex(0);
+    else
         SelecteazaCombo(Gradul, levelOf(account));
-        Legit->setText(account.LEGIT);
-        Seria->setText(account.SERIA);
-        Nr->setText(account.NR);
-    }
+    Legit->setText(account.LEGIT);
+    Seria->setText(account.SERIA);
+    Nr->setText(account.NR);
     return run() ? std::optional(Nume->text()) : std::nullopt;
 }
 
@@ -119,10 +119,14 @@ bool TFAddUser::check()
     if (adding() || Nr->text() != before_.NR)
         account.NR = QString::number(Nr->whole());
 
-    if (adding())
-        ui::require(addAccount(db(), account), Nume, "Acest nume mai exista!");
-    else
-        changeAccount(db(), account, StergeParolaC->isChecked());
+    try {
+        if (adding())
+            ui::require(addAccount(db(), account), Nume, "Acest nume mai exista!");
+        else
+            changeAccount(db(), account, StergeParolaC->isChecked());
+    } catch (const SeriesTaken& taken) {
+        ui::require(false, Seria, taken.message());
+    }
     return true;
 }
 

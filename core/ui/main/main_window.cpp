@@ -1,6 +1,7 @@
 #include "core/ui/main/main_window.h"
 
 #include "core/rules/edition.h"
+#include "core/rules/taxes.h"
 #include "core/rules/texts.h"
 #include "core/store/login.h"
 #include "core/store/schema.h"
@@ -205,6 +206,20 @@ void TForm3::LogButClick()
         return;
     showLoggedIn(true);
     LogActiune(session_, {}, "Pornire program.");
+    warnOfTheDate();
+}
+
+/// On a computer whose clock is wrong, or before or after the year, receipts must be dated by hand.
+void TForm3::warnOfTheDate()
+{
+    const QDate today = os::today();
+    if (!inFiscalYear(today)) {
+        showWarning(QString("Anul fiscal %1").arg(AnFiscal),
+                    QString("Data de azi, %1, nu este in anul fiscal %2!\n"
+                            "Chitantele se pot opera numai cu date din %2.")
+                        .arg(dateText(today))
+                        .arg(AnFiscal));
+    }
 }
 
 /// Whoever deletes the users file of a working town hall must not be handed the password.

@@ -38,6 +38,7 @@ private:
 
     void LogButClick();
     void announceFirstStart(const QString& password);
+    void warnOfTheDate();
     void showLoggedIn(bool loggedIn);
     void applyRights();
     void Contulmeu1Click();

@@ -76,6 +76,12 @@ TEST(Allocation, OfATax)
          {.date = march15, .bonus = 10, .refund = true},
          {{.DEPOZIT = -(100 - 10), .CURENT = 100, .REDUCERE = 10}, {.DEPOZIT = -60}},
          {}},
+        {"a refund keeps a negative credit as a debt: -50 + 50 + 20",
+         {.REST = -50, .DEPOZ = -20},
+         -50,
+         {.date = june15, .refund = true},
+         {{.DEPOZIT = -50}},
+         {20}},
         {"a credit in two columns moved away",
          {.SUMA = 10, .REST = -30, .DEPOZ = 50},
          -80,
@@ -131,6 +137,50 @@ TEST(Allocation, OfADebitSharesWithItsPenalty)
     EXPECT_EQ(third.lines.at(0).parts, (ReceiptParts{.CURENT = 100, .MAJOR = 10}));
     EXPECT_EQ(third.debits.at(0).SUMAC, 200);
     EXPECT_EQ(postingOf(account, {.debits = {340}}, october15).allocation.debits.at(0).SUMAC, -10);
+}
+
+TEST(Allocation, TakesNoMoreOutOfARowThanItsCredit)
+{
+    const Datorii fee = {.DOCJUS = "PV 3", .SUMA = 30};
+    const struct {
+        const char* what;
+        Account account;
+        Typed typed;
+        /// Empty when it is taken.
+        std::string problem;
+    } cases[] = {
+        {"a fee owing 30 lei",
+         accountWith({}, {fee}),
+         {.fees = {-999999}},
+         "La Paza (PV 3) plusul este de 0 lei!\nNu puteti restitui sau compensa 999999 lei."},
+        {"a fee's credit of 50 lei", accountWith({}, {{.SUMA = -50}}), {.fees = {-50}}, ""},
+        {"and a leu more", accountWith({}, {{.SUMA = -50}}), {.fees = {-51}}, "Paza plusul este de 50 lei"},
+        {"a reduction of 10 lei: 0 - 10", accountWith({}, {{.REDUC = 10}}), {.fees = {-10}}, ""},
+        {"a decrease of 100 lei, and a leu more",
+         accountWith({}, {}, {{.CATEG = "Vanzare", .SUMAC = -100}}),
+         {.debits = {-101}},
+         "plusul este de 100 lei!\nNu puteti restitui sau compensa 101 lei."},
+        {"a debit owing 20 lei, moved to a tax",
+         accountWith({{.SUMA = 40, .REST = 40}}, {}, {{.SUMAC = 20}}),
+         {{20}, {}, {-20}},
+         "plusul este de 0 lei"},
+        {"a tax's credit of 100 lei less 30 of arrears",
+         accountWith({{.DATOR = 30, .DEPOZ = 100}}),
+         {{-70}},
+         ""},
+        {"and a leu more", accountWith({{.DATOR = 30, .DEPOZ = 100}}), {{-71}}, "plusul este de 70 lei"},
+        {"a tax paid 50 lei too much, whose credit column owes 20",
+         accountWith({{.REST = -50, .DEPOZ = -20}}),
+         {{-50}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        const auto operate = [&] { postingOf(c.account, c.typed, june15); };
+        if (c.problem.empty())
+            EXPECT_NO_THROW(operate()) << c.what;
+        else
+            EXPECT_THAT(operate, FailsWith(c.problem)) << c.what;
+    }
 }
 
 TEST(Allocation, TheSignsDecideTheDocument)

@@ -1,5 +1,8 @@
+#include "collections/rules/cash_book/cash_register.h"
+#include "collections/store/cash_book/cash_book.h"
 #include "collections/store/receipts.h"
 #include "collections/store/statement/statements.h"
+#include "core/store/maintenance.h"
 #include "tests/collections/sample_accounts.h"
 
 namespace zumiro::test {
@@ -90,6 +93,102 @@ TEST_F(Receipts, ARefusedPostingLeavesNoTrace)
     EXPECT_EQ(CitesteContor(db, serverSection, "IDCHIT"), 1);
 }
 
+TEST_F(Receipts, ANumberIsUsedOnceInItsSeries)
+{
+    // AB 50 has a receipt of roll 555, AB 41 one without a roll number, and the cashier is at AB 60.
+    add(Chitante{.IDCHIT = 90, .IDGOS = 7, .SERIA = "AB", .NR = 50, .ROL = "555"},
+        Chitante{.IDCHIT = 91, .IDGOS = -1, .SERIA = "AB", .NR = 41, .ROL = " "});
+    ScrieSet(db, "ADMIN", "CHIT", "60");
+    const Id own = pay(*this, {{50}}).head().IDCHIT;
+    const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
+    const auto withoutDebit = [&](const QString& TIP) {
+        postWithoutDebit(db, {TIP, 41, holder, {{holder, march15, "Paza", {}, 20}}}, user);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        /// Empty when it is done.
+        std::string problem;
+    } cases[] = {
+        {"a receipt changed to a number taken",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 50});
+         },
+         "Mai exista chitanta aceasta la  ROL 555 !"},
+        {"or to one that is free",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 61});
+         },
+         ""},
+        {"and back to its own",
+         [&] {
+             changeReceiptHeader(db, own, march15, {"AB", 61});
+         },
+         ""},
+        {"the cashier's counter mended back to 41", [&] { ScrieSet(db, "ADMIN", "CHIT", "41"); }, ""},
+        {"a cash receipt without debit", [&] { withoutDebit(cashReceipt); }, "la  ROL FARA !"},
+        {"a payment order without debit numbers its own kind", [&] { withoutDebit(paymentOrder); }, ""},
+        {"the desk", [&] { pay(*this, {{50}}); }, "la  ROL FARA !"},
+    };
+    for (const auto& c : cases) {
+        if (c.problem.empty())
+            EXPECT_NO_THROW(c.operation()) << c.what;
+        else
+            EXPECT_THAT(c.operation, FailsWith(c.problem)) << c.what;
+    }
+    EXPECT_EQ(loadReceipts(db, 1).back().head().NR, 61);
+    EXPECT_EQ(nextCashReceipt(db, user).NR, 41) << "a refused receipt takes no number";
+}
+
+TEST_F(Receipts, AReceiptBelongsToTheYear)
+{
+    const QDate lastOf2026(2026, 12, 30);
+    const Id printed = pay(*this, {{20}}, {2027, 1, 11}).head().IDCHIT;
+    const auto registerOf11January = [&] {
+        const CashDay day = cashDay(loadCashRegister(db).rows, {2027, 1, 11}, {});
+        return std::pair(day.previous, day.INCASAT);
+    };
+    const auto before = registerOf11January();
+    const auto dated = [&](QDate worked, QDate DATAI) {
+        Posting posting = postingOf(now(), {{180}}, worked);
+        posting.DATAI = DATAI;
+        postReceipt(db, posting, user);
+    };
+    const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
+    const std::string refused = "Data 30.12.2026 nu este in anul fiscal 2027!";
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        std::string problem;
+    } cases[] = {
+        {"the desk on 30.12.2026, with the bonus of 20", [&] { dated(lastOf2026, lastOf2026); }, refused},
+        {"worked out in the year, dated before it", [&] { dated(march15, lastOf2026); }, refused},
+        {"dated after it",
+         [&] {
+             dated(march15, {2028, 1, 3});
+         },
+         "Data 03.01.2028 nu este"},
+        {"without debit",
+         [&] {
+             postWithoutDebit(db, {cashReceipt, {}, holder, {{holder, lastOf2026, "Paza", {}, 9}}}, user);
+         },
+         refused},
+        {"a printed receipt moved back",
+         [&] {
+             changeReceiptHeader(db, printed, lastOf2026, {"AB", 41});
+         },
+         refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(c.operation, FailsWith(c.problem)) << c.what;
+    EXPECT_EQ(registerOf11January(), before);
+    EXPECT_EQ(all<Chitante>().size(), 1u);
+
+    dated(PrimaZiAn(), PrimaZiAn());
+    changeReceiptHeader(db, printed, UltimaZiAn(), {"AB", 41});
+    EXPECT_EQ(all<Chitante>().size(), 2u) << "the first and the last day are the year's";
+}
+
 TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)
 {
     const Receipt first = pay(*this, {{180}, {30}, {20}});
@@ -170,6 +269,36 @@ TEST_F(Receipts, CancellingKeepsALaterAssessment)
 
     cancel(receipt);
     EXPECT_EQ(now(), expected);
+}
+
+TEST_F(Receipts, CancellingLeavesAloneARowThatTookTheKeyOfOneItSaved)
+{
+    // Every kind of row that the receipt saved is deleted, and the next start hands out keys again.
+    const Receipt receipt = pay(*this, {{180}, {0, 9}, {70}});
+    add(Debit{.IDDEB = 9, .IDGOS = 2});
+    WriteTransaction deleting(db);
+    deleting.remove<SoldCalc>("IDRES", 13);
+    deleting.remove<Datorii>("IDDAT", 11);
+    deleting.remove<Debit>("IDDEB", 10);
+    deleting.commit();
+    resetIdCounters(db);
+
+    WriteTransaction adding(db);
+    const SoldCalc tax{
+        .IDRES = UrmatorulID(adding, "IDRES"), .IDGOS = 1, .GRUPA = impozitTransport, .SUMA = 120};
+    const Datorii fee{.IDDAT = UrmatorulID(adding, "IDDAT"), .IDGOS = 1, .GRUPA = "Paza", .SUMA = 40};
+    const Debit debit{
+        .IDDEB = UrmatorulID(adding, "IDDEB"), .IDGOS = 1, .GRUPA = impozitCladiri, .SUMAC = 25};
+    adding.insert(tax);
+    adding.insert(fee);
+    adding.insert(debit);
+    adding.commit();
+
+    cancel(receipt);
+    const Account after = now();
+    EXPECT_EQ(after.balances.back(), tax);
+    EXPECT_EQ(after.fees.back(), fee);
+    EXPECT_EQ(after.debits.back(), debit);
 }
 
 } // namespace

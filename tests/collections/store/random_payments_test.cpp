@@ -122,7 +122,7 @@ private:
                 if (paying && chance(60))
                     row.ACHITAT = row.DEPLATA > 0 && chance(40) ? row.DEPLATA : upTo(1200);
                 else if (!paying && row.DEPLATA < 0)
-                    row.ACHITAT = acceptedAmount(-upTo(900), row.DEPLATA);
+                    row.ACHITAT = std::max(-upTo(900), row.DEPLATA);
             }
         };
         fill(grids.Ti);

@@ -65,10 +65,10 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
         EXPECT_FALSE(isOffered(desk, "SMDBGrid3") || isOffered(desk, "MajDB"));
 
         doubleClickRow(desk, "SMDBGrid1", 0);
-        typeTax(desk, 1, "-80\n");
-        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-20") << "30, and no more than the credit of 50";
+        typeTax(desk, 1, "-40\n");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-10");
         doubleClickRow(desk, "SMDBGrid1", 0);
-        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-50");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "-40");
 
         type(desk, "LaData", "01.04.2027");
         EXPECT_EQ(textOf(desk, "TotalAchitatL"), "0");
@@ -82,6 +82,53 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
     });
     EXPECT_EQ(arrears, 300);
     EXPECT_EQ(loadAccount(db, 1), start);
+}
+
+TEST_F(Desk, RefusesARefundBeyondTheCreditAndStaysUsable)
+{
+    atDesk([&](TGospodarieF& desk) {
+        typeInCell(desk, "SMDBGrid1", 0, "ACHITA", "-999999\n"); // Enter on the last grid operates
+        EXPECT_EQ(clerk.said(), "Eroare: Operare: La Paza (PV 3) plusul este de 0 lei!\n"
+                                "Nu puteti restitui sau compensa 999999 lei.\n");
+        doubleClickRow(desk, "SMDBGrid1", 0);
+        doubleClickRow(desk, "SMDBGrid1", 0);
+        typeTax(desk, 1, "-51\n");
+        click(desk, "OperBut");
+        EXPECT_THAT(clerk.said(), HasSubstr("La Impozit pe teren intravilan plusul este de 50 lei!"));
+
+        typeTax(desk, 1, "-50\n");
+        operate(desk, [&](TChitantaF& dialog) {
+            type(dialog, "NumarC", "3");
+            confirm(dialog);
+        });
+    });
+    EXPECT_EQ(loadReceipts(db, 1).back().total(), -50);
+    EXPECT_EQ(loadAccount(db, 1).balances[1].DEPOZ, 0);
+    EXPECT_EQ(loadAccount(db, 1).fees, start.fees);
+}
+
+TEST_F(Desk, PostsOnlyWithADateOfTheYear)
+{
+    setToday({2026, 12, 30});
+    atDesk([&](TGospodarieF& desk) {
+        EXPECT_EQ(textOf(desk, "LaData"), "30.12.2026");
+        typeTax(desk, 0, "180\n");
+        click(desk, "OperBut");
+        EXPECT_EQ(clerk.said(), "Eroare: Operare: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+                                "In acest program se opereaza numai cu date din 2027.\n");
+
+        type(desk, "LaData", "04.01.2027");
+        typeTax(desk, 0, "180\n");
+        operate(desk, [&](TChitantaF& dialog) {
+            type(dialog, "DinData", "30.12.2026");
+            confirm(dialog);
+            EXPECT_THAT(clerk.said(),
+                        HasSubstr("Memorare chitanta: Data 30.12.2026 nu este in anul fiscal 2027!"));
+            type(dialog, "DinData", "04.01.2027");
+            confirm(dialog);
+        });
+    });
+    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
 }
 
 TEST_F(Desk, InAClosedYearOnlyShows)

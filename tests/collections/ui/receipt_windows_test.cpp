@@ -160,6 +160,50 @@ TEST_F(ReceiptWindows, AReceiptWithoutDebitIsCheckedPrintedAndCancelled)
     EXPECT_EQ(loadCancelledReceipts(db).at(0).total(), 50);
 }
 
+TEST_F(ReceiptWindows, ANumberThatAReceiptHasIsRefusedEverywhere)
+{
+    add(Chitante{.IDCHIT = 90, .IDGOS = -1, .SERIA = "AB", .NR = 41});
+    withoutAccount([&](TFFaraDebit& dialog) {
+        type(dialog, "NUMEP", "POP ANA");
+        addLine(dialog, "20");
+        click(dialog, "MemoBut");
+        EXPECT_THAT(clerk.said(),
+                    HasSubstr("Verificare de dubluri: Mai exista chitanta aceasta la  ROL FARA !"));
+        choose(dialog, "TipOperatiune", "INCASARE PRIN VIRAMENT");
+        click(dialog, "MemoBut");
+    });
+    EXPECT_THAT(clerk.said(), HasSubstr("Ordinul de plata a fost memorat!"));
+
+    ScrieSet(db, "ADMIN", "CHIT", "42");
+    pay(*this, {{10}});
+    inHistory([&](TFIstoricChit& history) {
+        clerk.expect<TFModiChit>([&](TFModiChit& header) {
+            type(header, "Numar", "41\n");
+            EXPECT_THAT(clerk.said(),
+                        HasSubstr("Verificare de dubluri: Mai exista chitanta aceasta la  ROL FARA !"));
+            type(header, "Numar", "43\n");
+        });
+        click(history, "ModiChitB");
+    });
+    EXPECT_EQ(loadReceipts(db, 1).back().head().NR, 43);
+    EXPECT_EQ(nextCashReceipt(db, user).NR, 43);
+}
+
+TEST_F(ReceiptWindows, ALineWithoutDebitIsOfTheYear)
+{
+    setToday({2026, 12, 30});
+    withoutAccount([&](TFFaraDebit& dialog) {
+        type(dialog, "NUMEP", "POP ANA");
+        addLine(dialog, "20");
+        EXPECT_EQ(clerk.balloon(), "DataOperatiune: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+                                   "In acest program se opereaza numai cu date din 2027.");
+        type(dialog, "DataOperatiune", "04.01.2027");
+        addLine(dialog, "20");
+        click(dialog, "MemoBut");
+    });
+    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+}
+
 TEST_F(ReceiptWindows, LinesWithoutDebitKeepTheirHolderButTakeTheFinalKindAndNumber)
 {
     const auto payOut = [&](TFFaraDebit& dialog) {
