@@ -60,10 +60,18 @@ Lei compensationBonus(const TaxDue& tax, const AmountsDue& grids, const Settings
     return std::max<Lei>(Rotunjeste(settings.exact("RedTE") * (tax.SUMA - tax.ACHITAT) / 100), 0);
 }
 
-/// Arrears first. A fee has no credit of its own: what is overpaid shows as a negative SUMA.
+/// Arrears first. A fee has no credit of its own: what is overpaid shows as a negative SUMA. What
+/// either column already holds in credit pays the other without a line, so that no part is negative.
 ReceiptParts payFee(Datorii& fee, Lei amount, bool compensation)
 {
     const Lei beyondArrears = amount - fee.REST;
+    if (beyondArrears >= 0 && amount > 0) {
+        const Lei arrears = std::max<Lei>(fee.REST, 0);
+        const Lei current = std::clamp<Lei>(fee.SUMA + std::min<Lei>(fee.REST, 0), 0, amount - arrears);
+        fee.SUMA -= beyondArrears;
+        fee.REST = 0;
+        return {.RESTANTA = arrears, .DEPOZIT = amount - arrears - current, .CURENT = current};
+    }
     if (beyondArrears >= 0) {
         const Lei current = beyondArrears > 0 ? std::min(beyondArrears, fee.SUMA) : 0;
         fee.SUMA -= beyondArrears;
@@ -82,14 +90,14 @@ ReceiptParts payFee(Datorii& fee, Lei amount, bool compensation)
     return fee.REDUC >= 1 ? ReceiptParts{.REDUCERE = -amount} : ReceiptParts{.CURENT = amount};
 }
 
-ReceiptParts payDebit(Debit& debit, Lei amount, Lei penalty, bool noPenalties)
+/// A debit that bears no penalty gets the whole amount.
+ReceiptParts payDebit(Debit& debit, Lei amount, Lei penalty)
 {
-    const Lei owed = debit.SUMAC + penalty;
     Lei current = amount;
-    if (amount >= owed)
+    if (amount >= debit.SUMAC + penalty)
         current = amount - penalty;
-    else if (amount > 0 && !noPenalties)
-        current = Rotunjeste(debit.SUMAC * (amount / owed));
+    else if (amount > 0 && penalty > 0)
+        current = shortShares(amount, {debit.SUMAC, penalty})[0];
     debit.SUMAC -= current;
     return {.CURENT = current, .MAJOR = amount - current};
 }
@@ -117,8 +125,9 @@ Lei Allocation::total() const
 Allocation allocate(const Account& account, const AmountsDue& grids, QDate date, const Settings& settings)
 {
     requireFiscalYear(date);
-    // Unlike the amounts shown, a payment honours the taxpayer's indicator only while it is in use.
-    Allocation result{.TIP = kindOf(grids), .noPenalties = settings.FaraMajorari && account.noPenalties()};
+    // The taxpayer's indicator spares penalties whether or not the setting shows it, as on the desk: what
+    // the desk asks for is what the receipt settles.
+    Allocation result{.TIP = kindOf(grids), .noPenalties = account.noPenalties()};
     requireCredit(grids.Ti);
     requireCredit(grids.Tt);
     requireCredit(grids.Td);
@@ -141,7 +150,7 @@ Allocation allocate(const Account& account, const AmountsDue& grids, QDate date,
         if (debit.ACHITAT == 0)
             continue;
         const ReceiptParts parts =
-            payDebit(result.debits.emplace_back(debit), debit.ACHITAT, debit.MAJOR, result.noPenalties);
+            payDebit(result.debits.emplace_back(debit), debit.ACHITAT, result.noPenalties ? 0 : debit.MAJOR);
         addLine(result, {.GRUPA = debit.GRUPA, .DENUM = debit.DOCJUS, .parts = parts});
     }
 

@@ -1,5 +1,6 @@
 #include "collections/rules/amounts_due.h"
 
+#include "collections/rules/tax_payment.h"
 #include "core/rules/edition.h"
 #include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
@@ -15,12 +16,16 @@ Lei positivePart(Lei amount)
     return std::max<Lei>(amount, 0);
 }
 
-/// Takes from `credit` as much of the debt as it covers, and gives what is left of the debt.
-Lei netOf(Lei debt, Lei& credit)
+/// What a payment would find still owed once the tax's credit is spent, in the order that it spends it:
+/// old debt and carried penalties, then the year's tax. After the first deadline, the only time that the
+/// year's tax bears penalties, there is no bonus to leave unpaid.
+SoldCalc afterCredit(const SoldCalc& balance, bool noPenalties)
 {
-    const Lei covered = std::min(debt, credit);
-    credit -= covered;
-    return debt - covered;
+    SoldCalc left = balance;
+    left.DATOR = positivePart(balance.DATOR);
+    left.DEPOZ = positivePart(balance.DEPOZ);
+    useCredit(left, 0, noPenalties);
+    return left;
 }
 
 TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
@@ -28,17 +33,17 @@ TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
     TaxDue due{balance};
     due.SCUT1 = balance.SCUTIRE;
     due.RAM1 = positivePart(balance.DATOR) - positivePart(balance.DEPOZ);
-    Lei penalties = balance.MAJOR + CalcMajorari(noPenalties, due.RAM1, date, PrimaZiAn().addDays(-1));
+    const SoldCalc left = afterCredit(balance, noPenalties);
+    Lei penalties = balance.MAJOR + CalcMajorari(noPenalties, left.DATOR, date, PrimaZiAn().addDays(-1));
 
     if (balance.SCUTIRE == 0 && date <= Termen1(AnFiscal)) {
         due.RED1 = bonus;
         due.CUR1 = balance.REST > 0 ? balance.REST - bonus : balance.REST;
     } else if (balance.SCUTIRE == 0) {
         due.CUR1 = balance.REST;
-        const Instalments unpaid = unpaidInstalments(balance.SUMA, balance.REST);
-        Lei credit = positivePart(-due.RAM1);
-        penalties += CalcMajorari(noPenalties, netOf(unpaid.first, credit), date, Termen1(AnFiscal));
-        penalties += CalcMajorari(noPenalties, netOf(unpaid.second, credit), date, Termen2(AnFiscal));
+        const Instalments unpaid = unpaidInstalments(balance.SUMA, left.REST);
+        penalties += CalcMajorari(noPenalties, unpaid.first, date, Termen1(AnFiscal));
+        penalties += CalcMajorari(noPenalties, unpaid.second, date, Termen2(AnFiscal));
     }
 
     due.MAJOR1 = noPenalties ? 0 : penalties;
@@ -88,22 +93,24 @@ SomDet debtLine(const QString& GRUPA, QDate deadline, Lei arrears, Lei current, 
 
 void addOverdueTax(std::vector<SomDet>& lines, const TaxDue& tax, QDate today, bool noPenalties)
 {
-    const Instalments unpaid = unpaidInstalments(tax.SUMA, tax.CUR1);
-    Lei credit = positivePart(-tax.RAM1);
-    Lei arrearsPenalty = tax.MAJOR1;
+    SoldCalc owed = tax;
+    owed.REST = tax.CUR1;
+    const SoldCalc left = afterCredit(owed, noPenalties);
+    const Instalments unpaid = unpaidInstalments(tax.SUMA, left.REST);
+    // The credit paid some of the carried penalties; what the arrears still bear is the rest of them.
+    Lei arrearsPenalty = tax.MAJOR1 - (tax.MAJOR - left.MAJOR);
 
     std::vector<SomDet> lateInstalments;
     for (const auto& [amount, deadline] :
          {std::pair(unpaid.first, Termen1(AnFiscal)), std::pair(unpaid.second, Termen2(AnFiscal))}) {
-        const Lei owed = today > deadline ? netOf(amount, credit) : 0;
-        if (owed > 0) {
-            const Lei penalty = CalcMajorari(noPenalties, owed, today, deadline);
-            lateInstalments.push_back(debtLine(tax.GRUPA, deadline, 0, owed, penalty));
+        if (today > deadline && amount > 0) {
+            const Lei penalty = CalcMajorari(noPenalties, amount, today, deadline);
+            lateInstalments.push_back(debtLine(tax.GRUPA, deadline, 0, amount, penalty));
             arrearsPenalty -= penalty;
         }
     }
 
-    const Lei arrears = positivePart(tax.RAM1) - credit;
+    const Lei arrears = left.DATOR - left.DEPOZ;
     if (arrears + arrearsPenalty > 0)
         lines.push_back(debtLine(tax.GRUPA, PrimaZiAn().addDays(-1), arrears, 0, arrearsPenalty));
     lines.insert(lines.end(), lateInstalments.begin(), lateInstalments.end());

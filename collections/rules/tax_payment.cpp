@@ -9,6 +9,20 @@ namespace zumiro {
 
 namespace {
 
+/// Money that moves from the credit to a debt of the same tax leaves the balance of the account as it
+/// was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
+/// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
+std::optional<ReceiptParts> settleYearFromCredit(SoldCalc& balance, Lei bonus)
+{
+    if (bonus <= 0) {
+        balance.DEPOZ -= std::exchange(balance.REST, 0) - bonus;
+        return {};
+    }
+    const ReceiptParts line = {.DEPOZIT = bonus - balance.REST, .CURENT = balance.REST, .REDUCERE = bonus};
+    creditPayment(balance, line);
+    return line;
+}
+
 /// One amount on its way through one balance. Ratios have four decimals, as Fixed divides.
 class TaxPayment {
 public:
@@ -21,7 +35,7 @@ public:
     {
         if (left_ < 0)
             prepareWithdrawal();
-        useCredit();
+        record(useCredit(tax_, terms_.bonus, terms_.noPenalties));
         if (left_ > 0 && tax_.DEPOZ <= 0) {
             payArrears();
             if (left_ > 0 && tax_.REST > 0)
@@ -53,44 +67,16 @@ private:
         if (!terms_.refund)
             return;
         if (tax_.REST > 0)
-            settleYearFromCredit();
+            record(settleYearFromCredit(tax_, terms_.bonus));
         else
             tax_.DEPOZ -= std::exchange(tax_.REST, 0);
     }
 
-    /// Money that moves from the credit to a debt of the same tax leaves the balance of the account as
-    /// it was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
-    /// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
-    void settleYearFromCredit()
+    /// A line of nothing paid, whose balance has moved already.
+    void record(const std::optional<ReceiptParts>& line)
     {
-        if (terms_.bonus > 0)
-            step({.DEPOZIT = terms_.bonus - tax_.REST, .CURENT = tax_.REST, .REDUCERE = terms_.bonus});
-        else
-            tax_.DEPOZ -= std::exchange(tax_.REST, 0) - terms_.bonus;
-    }
-
-    void useCredit()
-    {
-        if (tax_.DEPOZ <= 0)
-            return;
-        const Lei oldDebt = tax_.DATOR + carriedPenalties();
-        if (oldDebt > tax_.DEPOZ) {
-            const Lei toArrears = std::clamp<Lei>(tax_.DATOR, 0, tax_.DEPOZ);
-            tax_.DATOR -= toArrears;
-            tax_.MAJOR -= tax_.DEPOZ - toArrears;
-            tax_.DEPOZ = 0;
-        } else if (oldDebt > 0) {
-            tax_.MAJOR -= carriedPenalties();
-            tax_.DATOR = 0;
-            tax_.DEPOZ -= oldDebt;
-        }
-
-        if (tax_.DEPOZ <= 0 || tax_.REST <= 0)
-            return;
-        if (tax_.DEPOZ < tax_.REST - terms_.bonus)
-            tax_.REST -= std::exchange(tax_.DEPOZ, 0);
-        else
-            settleYearFromCredit();
+        if (line)
+            steps_.push_back(*line);
     }
 
     void payArrears()
@@ -105,10 +91,8 @@ private:
         if (terms_.noPenalties)
             return step({.RESTANTA = left_});
 
-        const Fixed ratio = left_ / owed.total();
-        const Lei arrears = Rotunjeste(ratio * owed.RESTANTA);
-        const Lei carried = Rotunjeste(ratio * owed.MAJOREST);
-        step({.RESTANTA = arrears, .MAJOREST = carried, .MAJOR = left_ - arrears - carried});
+        const auto [arrears, carried, late] = shortShares(left_, {owed.RESTANTA, owed.MAJOREST, owed.MAJOR});
+        step({.RESTANTA = arrears, .MAJOREST = carried, .MAJOR = late});
     }
 
     void payYear()
@@ -156,9 +140,10 @@ private:
     /// Spends all that is left; the penalty gets its share of it, and never more than is due.
     void payInPart(Lei instalment, Lei late)
     {
-        const Lei toPenalty =
-            left_ >= instalment + late ? late : Rotunjeste(late * (left_ / (instalment + late)));
-        step({.CURENT = left_ - toPenalty, .MAJOR = toPenalty});
+        if (left_ >= instalment + late)
+            return step({.CURENT = left_ - late, .MAJOR = late});
+        const auto [toPenalty, current] = shortShares(left_, {late, instalment});
+        step({.CURENT = current, .MAJOR = toPenalty});
     }
 
     SoldCalc& tax_;
@@ -168,6 +153,31 @@ private:
 };
 
 } // namespace
+
+std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
+{
+    if (balance.DEPOZ <= 0)
+        return {};
+    const Lei carried = noPenalties ? 0 : balance.MAJOR;
+    const Lei oldDebt = balance.DATOR + carried;
+    if (oldDebt > balance.DEPOZ) {
+        const Lei toArrears = std::clamp<Lei>(balance.DATOR, 0, balance.DEPOZ);
+        balance.DATOR -= toArrears;
+        balance.MAJOR -= balance.DEPOZ - toArrears;
+        balance.DEPOZ = 0;
+    } else if (oldDebt > 0) {
+        balance.MAJOR -= carried;
+        balance.DATOR = 0;
+        balance.DEPOZ -= oldDebt;
+    }
+
+    if (balance.DEPOZ <= 0 || balance.REST <= 0)
+        return {};
+    if (balance.DEPOZ >= balance.REST - bonus)
+        return settleYearFromCredit(balance, bonus);
+    balance.REST -= std::exchange(balance.DEPOZ, 0);
+    return {};
+}
 
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)
 {

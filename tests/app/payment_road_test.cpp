@@ -64,6 +64,36 @@ TEST(PaymentRoad, LeadsFromF1ToAPrintedReceiptAndTheNextTaxpayerByKeyboard)
         EXPECT_EQ(paper.count(part), 2) << part << '\n' << paper.toStdString();
 }
 
+TEST(PaymentRoad, PayingTheDesksTotalLeavesNothingDueWhateverTheCreditPaidFirst)
+{
+    Program program;
+    FakePrinter printer;
+    Clerk& clerk = program.clerk;
+    program.setToday(october15);
+    program.settings.turn("PreviewC", false);
+    openCashDesk(program);
+    addAccount(program, accountWith({{.SUMA = 200, .REST = 200, .DEPOZ = 300, .MAJOR = 300}}));
+
+    clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { typeKeys(search, "pop\n"); });
+    clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
+        // The credit pays the carried penalties; the year's tax bears 7 and 1 lei for its instalments.
+        EXPECT_THAT(gridRows(desk, "SMDBGrid2"), ElementsAre("Impozit pe cladiri|-300|200|0|200|308|208|"));
+        EXPECT_EQ(textOf(desk, "TotPlata1"), "208");
+        screenshot(desk, "desk");
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        typeKeys(desk, "208\n");
+        EXPECT_EQ(textOf(desk, "TotPlata1"), "0");
+        clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });
+        press(desk, Qt::Key_Escape);
+    });
+    press(program.main, Qt::Key_F1);
+
+    std::vector<ReceiptParts> stored;
+    for (const Chitante& line : program.all<Chitante>())
+        stored.push_back(ReceiptParts::of(line));
+    EXPECT_THAT(stored, ElementsAre(ReceiptParts{.CURENT = 200, .MAJOR = 8}));
+}
+
 TEST(PaymentRoad, ABreakdownSavedUnchangedKeepsTheBonusThatTheCreditEarned)
 {
     Program program;

@@ -267,16 +267,57 @@ TEST(Allocation, ACompensationNoteGrantsABonusOnlyWhereTheDeskWould)
     }
 }
 
-TEST(Allocation, HonoursTheNoPenaltyIndicatorOnlyWhileItIsInUse)
+TEST(Allocation, SettlesWhatTheDeskShowsAndNoPartIsNegative)
 {
-    Account account = accountWith({{.DATOR = 100, .MAJOR = 30}});
-    account.taxpayer.NOTAX = "DA";
-    Settings settings;
-    EXPECT_EQ(postingOf(account, {{100}}, march15, settings).allocation.lines[0].parts,
-              (ReceiptParts{.RESTANTA = 75, .MAJOREST = 23, .MAJOR = 2}));
-    settings.FaraMajorari = true;
-    EXPECT_EQ(postingOf(account, {{100}}, march15, settings).allocation.lines[0].parts,
-              ReceiptParts{.RESTANTA = 100});
+    Account spared = accountWith({{.SUMA = 200, .REST = 200, .DATOR = 1000, .MAJOR = 100}});
+    spared.taxpayer.NOTAX = "DA";
+    const struct {
+        const char* what;
+        Account account;
+        QDate date;
+        Lei desk;
+        Lei typed;
+        ReceiptParts line;
+        Lei dueAfter;
+    } cases[] = {
+        {"the credit pays the carried penalties first, the year's tax bears its own",
+         accountWith({{.SUMA = 200, .REST = 200, .DEPOZ = 300, .MAJOR = 300}}),
+         october15,
+         200 + 100 * 7 / 100 + 100 * 1 / 100,
+         208,
+         {.CURENT = 200, .MAJOR = 7 + 1},
+         0},
+        {"a taxpayer spared penalties pays none, whatever the setting",
+         spared,
+         june15,
+         1000 + 200,
+         1200,
+         {.RESTANTA = 1000, .CURENT = 200},
+         0},
+        {"a debit without penalties gets the whole of a short payment, which 3 / 20,000 = 0.0002 overstated",
+         accountWith({}, {}, {{.CATEG = "Vanzare", .PENDATA = {2027, 1, 31}, .SUMAC = 20'000}}),
+         june15,
+         20'000,
+         3,
+         {.CURENT = 3},
+         20'000 - 3},
+        {"8 / 30,300 = 0.0003 of arrears would be 9 lei, and the penalty -1",
+         accountWith({{.DATOR = 30'000}}),
+         {2027, 1, 15},
+         30'000 + 300,
+         8,
+         {.RESTANTA = 8},
+         30'000 + 300 - 8},
+    };
+    for (const auto& c : cases) {
+        const Settings settings;
+        const AmountsDue grids = CalcGrilePlata(c.account, c.date, settings);
+        EXPECT_EQ(grids.total(), c.desk) << c.what;
+        const Typed typed = grids.Ti.empty() ? Typed{.debits = {c.typed}} : Typed{.taxes = {c.typed}};
+        const Posting posting = postingOf(c.account, typed, c.date, settings);
+        EXPECT_EQ(posting.allocation.lines.at(0).parts, c.line) << c.what;
+        EXPECT_EQ(CalcGrilePlata(accountAfter(posting), c.date, settings).total(), c.dueAfter) << c.what;
+    }
 }
 
 TEST(Breakdown, WorksTheBalanceOutAgain)

@@ -30,6 +30,10 @@ TEST(AmountsDue, OfATax)
         {"a credit covers the first", {.SUMA = 200, .REST = 200, .DEPOZ = 150}, june15, {-150, 0, 200, 0}},
         {"and half the second", {.SUMA = 200, .REST = 200, .DEPOZ = 150}, {2027, 12, 1}, {-150, 0, 200, 2}},
         {"arrears net of the credit", {.DATOR = 300, .DEPOZ = 100, .MAJOR = 9}, march15, {200, 0, 0, 9 + 6}},
+        {"a credit pays the carried penalties before the instalments",
+         {.SUMA = 200, .REST = 200, .DEPOZ = 300, .MAJOR = 200},
+         october15,
+         {-300, 0, 200, 200 + 100 * 1 / 100}},
         {"exempted",
          {.SUMA = 200, .REST = 200, .REDUC = 20, .SCUTIRE = 5, .DATOR = 100},
          june15,
@@ -138,6 +142,10 @@ TEST(OverdueDebts, AreNetOfCreditsAndReductions)
     EXPECT_THAT(overdue(account, october15),
                 ElementsAre("30.09.2027 0+100+1", "15.03.2027 0+40+0", "15.03.2027 40+0+0", "181"));
     EXPECT_EQ(CalcGrilePlata(account, october15, {}).total(), 181);
+
+    const Account penalised = accountWith({{.SUMA = 200, .REST = 200, .DEPOZ = 300, .MAJOR = 300}});
+    EXPECT_THAT(overdue(penalised, october15), ElementsAre("31.03.2027 0+100+7", "30.09.2027 0+100+1", "208"))
+        << "the credit paid the carried penalties, not the instalments";
 }
 
 } // namespace

@@ -1,7 +1,13 @@
+#include "collections/rules/statement/statement.h"
+#include "collections/rules/undo.h"
 #include "collections/store/receipts.h"
+#include "core/rules/edition.h"
 #include "tests/collections/sample_accounts.h"
 
+#include <map>
+#include <numeric>
 #include <random>
+#include <thread>
 
 namespace zumiro::test {
 namespace {
@@ -9,6 +15,8 @@ namespace {
 /// Accounts and amounts of every shape, the same on every run.
 class RandomTown {
 public:
+    explicit RandomTown(unsigned seed = 2027) : engine_(seed) {}
+
     Account account(Id IDGOS)
     {
         std::vector<SoldCalc> balances(4);
@@ -38,20 +46,71 @@ public:
         return account;
     }
 
+    /// An account as it stood on 1 January, of a person or a company: nothing of the year paid yet, so
+    /// that its receipts are its whole history.
+    Account opening(Id IDGOS)
+    {
+        std::vector<SoldCalc> balances(4);
+        for (SoldCalc& tax : balances) {
+            const bool exempted = chance(5);
+            tax.SUMA = tax.REST = exempted ? 0 : upTo(chance(5) ? 40'000 : 600);
+            tax.SCUTIRE = exempted ? upTo(300) + 1 : 0;
+            tax.REDUC = (tax.SUMA / 10).rounded();
+            tax.DATOR = tax.DATORI = chance(40) ? upTo(chance(5) ? 40'000 : 900) : 0;
+            tax.MAJOR = tax.MAJORI = chance(30) ? upTo(chance(10) ? 5'000 : 200) : 0;
+            tax.DEPOZ = tax.DEPOZI = chance(35) ? upTo(chance(10) ? 6'000 : 1500) : 0;
+        }
+        std::vector<Datorii> fees(2);
+        for (Datorii& fee : fees) {
+            fee.SUMA = fee.SUMA2 = upTo(200) - 40;
+            fee.REST = fee.RESTINI = chance(40) ? upTo(200) - 40 : 0;
+            fee.REDUC = chance(20) ? upTo(20) : 0;
+        }
+        static const char* const categories[] = {"Cumparare", "Vanzare", "Reducere", "Majorare", "Taxa"};
+        std::vector<Debit> debits(2);
+        for (Debit& debit : debits) {
+            debit.DOCJUS = chance(50) ? "Act" : "";
+            debit.CATEG = categories[upTo(4).whole()];
+            debit.PENDATA = day();
+            const bool decrease = debit.CATEG == u"Vanzare" || debit.CATEG == u"Reducere";
+            debit.SUMAC = debit.SUMAINI = (decrease && chance(50) ? -1 : 1) * upTo(chance(5) ? 30'000 : 700);
+        }
+
+        Account account = accountWith(balances, fees, debits, IDGOS);
+        account.taxpayer.TIP = chance(10) ? "JURIDICA" : "FIZICA";
+        account.taxpayer.NOTAX = chance(25) ? "DA" : "NU";
+        settings_.turn("BonifPJ", chance(50));
+        settings_.turn("Bonificatie50", chance(50));
+        return account;
+    }
+
+    /// Days of every part of the year, the deadlines and the days around them often.
+    QDate someDay()
+    {
+        const QDate deadlines[] = {Termen1(AnFiscal), Termen2(AnFiscal)};
+        return chance(30) ? deadlines[upTo(1).whole()].addDays(int(upTo(2).whole()) - 1) : day();
+    }
+
+    QDate dayUpTo(QDate last) { return PrimaZiAn().addDays(engine_() % (PrimaZiAn().daysTo(last) + 1)); }
+
     /// Nothing when the taxpayer found nothing to pay.
-    std::optional<Posting> posting(const Account& account)
+    std::optional<Posting> posting(const Account& account, std::optional<QDate> on = {})
     {
         settings_.FaraMajorari = chance(70);
-        const QDate date = day();
-        AmountsDue grids = CalcGrilePlata(account, date, settings_);
-        if (!type(grids))
+        const QDate date = on.value_or(day());
+        lastGrids = CalcGrilePlata(account, date, settings_);
+        if (!type(lastGrids))
             return {};
-        typed = grids.SumaAchitata();
-        return Posting{account, allocate(account, grids, date, settings_), {}, 5, date, "POP ION"};
+        typed = lastGrids.SumaAchitata();
+        return Posting{account, allocate(account, lastGrids, date, settings_), {}, 5, date, "POP ION"};
     }
 
     /// For the latest posting.
     Lei typed;
+    /// What the desk showed for it, with the amounts typed.
+    AmountsDue lastGrids;
+    const Settings& settings() const { return settings_; }
+    bool chance(unsigned percent) { return engine_() % 100 < percent; }
 
 private:
     /// Pays in, takes credits out, or moves them to the largest debt. Tells whether it typed anything.
@@ -70,19 +129,20 @@ private:
         fill(grids.Tt);
         fill(grids.Td);
         const Lei sum = grids.SumaAchitata();
+        // Mostly to the largest debt, sometimes to a tax that a credit pays already.
         TaxDue& largest = *std::ranges::max_element(grids.Ti, {}, &TaxDue::DEPLATA);
-        if (!paying && largest.ACHITAT == 0 && chance(50))
-            largest.ACHITAT = -sum;
+        TaxDue& receiving = chance(70) ? largest : grids.Ti[engine_() % grids.Ti.size()];
+        if (!paying && receiving.ACHITAT == 0 && chance(50))
+            receiving.ACHITAT = -sum;
         return sum != 0;
     }
 
     QDate day() { return PrimaZiAn().addDays(engine_() % 365); }
-    bool chance(unsigned percent) { return engine_() % 100 < percent; }
 
     Lei upTo(int most) { return engine_() % unsigned(most + 1); }
 
     Settings settings_;
-    std::mt19937 engine_{2027};
+    std::mt19937 engine_;
 };
 
 Lei netDebt(const Account& account)
@@ -144,6 +204,206 @@ TEST(RandomPayments, AreStoredAndThenUndoneToTheLastLeu)
         }
     }
     EXPECT_EQ(kinds, (QSet<QString>{"C", "D", "N"}));
+}
+
+/// What the desk asks of each row, by table and key. A row that owes nothing is not on the desk at all.
+std::map<std::pair<int, Id>, Lei> dueByRow(const AmountsDue& grids)
+{
+    std::map<std::pair<int, Id>, Lei> due;
+    for (const TaxDue& tax : grids.Ti)
+        due[{0, tax.IDRES}] = tax.DEPLATA;
+    for (const FeeDue& fee : grids.Tt)
+        due[{1, fee.IDDAT}] = fee.DEPLATA;
+    for (const DebitDue& debit : grids.Td)
+        due[{2, debit.IDDEB}] = debit.DEPLATA;
+    return due;
+}
+
+/// Types on every row that owes what the desk shows for it. Tells whether there was any.
+bool typeWhatIsDue(AmountsDue& grids)
+{
+    const auto fill = [](auto& rows) {
+        for (auto& row : rows)
+            row.ACHITAT = std::max<Lei>(row.DEPLATA, 0);
+    };
+    fill(grids.Ti);
+    fill(grids.Tt);
+    fill(grids.Td);
+    return grids.SumaAchitata() > 0;
+}
+
+/// Money paid in goes to debts and the credit, never negatively. Only what a tax's own credit pays,
+/// which a bonus that it earns puts on the receipt, comes out of that credit.
+void expectNoNegativePart(const Posting& posting, const AmountsDue& grids)
+{
+    if (posting.allocation.TIP != cashReceipt)
+        return;
+    Lei penaltiesShown = sumOf(grids.Ti, &TaxDue::MAJOR1) + sumOf(grids.Td, &DebitDue::MAJOR);
+    Lei penaltiesTaken;
+    for (const AllocatedLine& line : posting.allocation.lines) {
+        const ReceiptParts& p = line.parts;
+        const auto tax = std::ranges::find(grids.Ti, line.IDRES, &TaxDue::IDRES);
+        const Lei credit = line.IDRES != 0 && tax != grids.Ti.end() ? std::max<Lei>(tax->DEPOZ, 0) : 0;
+        EXPECT_TRUE(std::ranges::all_of(
+            std::array{p.RESTANTA, p.MAJOREST, p.DEPOZIT + credit, p.CURENT, p.MAJOR, p.REDUCERE},
+            [](Lei part) { return part >= 0; }))
+            << line.GRUPA.toStdString() << ' ' << testing::PrintToString(p);
+        penaltiesTaken += p.MAJOREST + p.MAJOR;
+    }
+    EXPECT_LE(penaltiesTaken, penaltiesShown);
+}
+
+/// The statement's closing balances, with the carried penalties that it shows as still due: it keeps
+/// penalties out of the balance, and those of the day are the desk's alone.
+Lei statementBalance(const Account& account, const std::vector<Chitante>& paid)
+{
+    std::vector<Datorii> debts = account.fees;
+    for (const SoldCalc& tax : account.balances)
+        debts.push_back({.IDGOS = tax.IDGOS, .GRUPA = tax.GRUPA, .SUMA2 = tax.SUMA});
+    const auto balances = narrowed<StatementBalance>(account.balances);
+    const auto statementDebts = narrowed<StatementDebt>(debts);
+    const auto debits = narrowed<StatementDebit>(account.debits);
+    const auto payments = narrowed<StatementPayment>(paid);
+    const Statement statement =
+        accountStatement(account.taxpayer, {balances, statementDebts, debits, payments, {}});
+    Lei balance;
+    for (const StatementSection& section : statement.sections)
+        balance += section.lines.back().SOLD;
+    if (!account.noPenalties())
+        balance += sumOf(account.balances, &SoldCalc::MAJORI) - sumOf(paid, &Chitante::MAJOREST);
+    return balance;
+}
+
+/// The desk's total without the penalties that it works out for the day, and with the bonus that it
+/// offers: what the statement must show.
+Lei deskBalance(const Account& account, const AmountsDue& grids)
+{
+    Lei newPenalties = sumOf(grids.Td, &DebitDue::MAJOR);
+    if (!account.noPenalties())
+        newPenalties += sumOf(grids.Ti, [](const TaxDue& tax) { return tax.MAJOR1 - tax.MAJOR; });
+    return grids.total() - newPenalties +
+           sumOf(grids.Ti, [](const TaxDue& tax) { return tax.REST - tax.CUR1; });
+}
+
+/// A breakdown saved as it was offered changes nothing, and a tax's bonus is granted only where the
+/// desk showed one.
+void expectOnlyTheDesksBonusAndBreakdown(const Posting& posting, const AmountsDue& grids)
+{
+    for (std::size_t line = 0; line < posting.allocation.lines.size(); ++line) {
+        Allocation unchanged = posting.allocation;
+        splitLine(unchanged, line, unchanged.lines[line].parts);
+        EXPECT_EQ(unchanged.balances, posting.allocation.balances) << "breakdown of line " << line;
+    }
+    for (const AllocatedLine& line : posting.allocation.lines) {
+        const auto tax = std::ranges::find(grids.Ti, line.IDRES, &TaxDue::IDRES);
+        if (grantedBonus(line.GRUPA, line.parts.REDUCERE) > 0) {
+            EXPECT_TRUE(tax != grids.Ti.end() && tax->RED1 > 0)
+                << posting.allocation.TIP.toStdString() << ' ' << line.GRUPA.toStdString() << ' '
+                << testing::PrintToString(line.parts);
+        }
+    }
+}
+
+/// Whatever the cancellation of the posting gives back, through the rows that it saved.
+Account undone(const Posting& posting)
+{
+    const UndoSnapshot snapshot = snapshotOf(posting, 1);
+    Account account = accountAfter(posting);
+    for (std::size_t i = 0; i < account.balances.size(); ++i)
+        restore(account.balances[i], snapshot.balances.at(i));
+    for (const UndelDat& before : snapshot.fees)
+        restore(*std::ranges::find(account.fees, before.IDDAT, &Datorii::IDDAT), before);
+    for (const UndelDebit& before : snapshot.debits)
+        restore(*std::ranges::find(account.debits, before.IDDEB, &Debit::IDDEB), before);
+    account.bonusesGranted = posting.account.bonusesGranted;
+    return account;
+}
+
+/// A taxpayer's year: an opening account, perhaps an earlier payment of any kind, and then the desk's
+/// total paid on a later day.
+struct Visit {
+    Account account;
+    /// Every receipt line of the year so far.
+    std::vector<Chitante> paid;
+    QDate date;
+    AmountsDue grids;
+    std::optional<Posting> earlier;
+    AmountsDue earlierGrids;
+    /// Of what the desk showed, with that typed on every row that owes.
+    std::optional<Posting> settling;
+
+    Visit(RandomTown& random, Id IDGOS) : account(random.opening(IDGOS)), date(random.someDay())
+    {
+        if (random.chance(50)) {
+            earlier = random.posting(account, random.dayUpTo(date));
+            earlierGrids = random.lastGrids;
+            if (earlier)
+                pay(*earlier);
+        }
+        grids = CalcGrilePlata(account, date, random.settings());
+        if (typeWhatIsDue(grids))
+            settling.emplace(
+                Posting{account, allocate(account, grids, date, random.settings()), {}, 0, date, "X"});
+    }
+
+    void pay(const Posting& posting)
+    {
+        std::ranges::copy(receiptLines(posting, {}, {}), std::back_inserter(paid));
+        account = accountAfter(posting);
+    }
+};
+
+/// Checks every property on one taxpayer's year. Gives how many rows it paid off.
+int checkYear(RandomTown& random, Id IDGOS)
+{
+    SCOPED_TRACE(IDGOS);
+    Visit visit(random, IDGOS);
+    if (visit.earlier) {
+        expectNoNegativePart(*visit.earlier, visit.earlierGrids);
+        expectOnlyTheDesksBonusAndBreakdown(*visit.earlier, visit.earlierGrids);
+        EXPECT_EQ(undone(*visit.earlier), visit.earlier->account);
+    }
+    if (!visit.settling) {
+        EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, visit.grids));
+        return 0;
+    }
+    const Posting& posting = *visit.settling;
+    expectNoNegativePart(posting, visit.grids);
+    expectOnlyTheDesksBonusAndBreakdown(posting, visit.grids);
+    EXPECT_EQ(posting.allocation.total(), visit.grids.SumaAchitata());
+    EXPECT_EQ(undone(posting), posting.account);
+
+    // Each row that was paid owes nothing more; the others owe what they did.
+    visit.pay(posting);
+    const AmountsDue after = CalcGrilePlata(visit.account, visit.date, random.settings());
+    std::map<std::pair<int, Id>, Lei> dueAfter = dueByRow(after);
+    int settled = 0;
+    for (const auto& [row, due] : dueByRow(visit.grids)) {
+        EXPECT_EQ(dueAfter[row], std::min<Lei>(due, 0)) << row.first << ' ' << row.second;
+        settled += due > 0;
+    }
+    // Whatever the year brought, the statement shows what the desk does.
+    EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, after));
+    return settled;
+}
+
+TEST(RandomPayments, OfTenThousandAccountsSettleWhatTheDeskShowsAndUndoToTheLastLeu)
+{
+    // The rules are plain functions of their arguments, so the town is checked in parts side by side.
+    constexpr int parts = 8;
+    constexpr Id perPart = 1'250;
+    std::array<int, parts> settled{};
+    {
+        std::vector<std::jthread> workers;
+        for (int part = 0; part < parts; ++part) {
+            workers.emplace_back([&settled, part] {
+                RandomTown random(2027 + part);
+                for (Id IDGOS = part * perPart + 1; IDGOS <= (part + 1) * perPart && !HasFailure(); ++IDGOS)
+                    settled[part] += checkYear(random, IDGOS);
+            });
+        }
+    }
+    EXPECT_GT(std::accumulate(settled.begin(), settled.end(), 0), 30'000);
 }
 
 } // namespace
