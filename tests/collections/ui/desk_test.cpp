@@ -76,7 +76,12 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
         click(desk, "OperBut");
         EXPECT_EQ(clerk.said(), "Eroare: Operare: Nu aveti nimic operat!\n");
 
+        // The first Esc drops the cell, the second closes the desk.
         typeTax(desk, 0, "77");
+        press(desk, Qt::Key_Escape);
+        EXPECT_TRUE(desk.isVisible());
+        EXPECT_EQ(gridColumn(desk, "SMDBGrid2", "ACHITA")[0], "");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "0");
         press(desk, Qt::Key_Escape);
         EXPECT_FALSE(desk.isVisible());
     });
