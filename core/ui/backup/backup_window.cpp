@@ -63,7 +63,7 @@ void TForm21::SaveDate()
     if (liesInDataFolder(session().folders, path))
         return showError("Salvare date", "\nNu puteti salva aici!");
     const QString question = "\nVreti sa inlocuiti salvarea " + QDir::toNativeSeparators(path) + "?";
-    if (os::exists(path) && !askYesNo("Atentionare", question, TipMesaj::Atentie))
+    if (os::exists(path) && !askBeforeHarm("Atentionare", question, TipMesaj::Atentie))
         return;
 
     accept();
@@ -75,11 +75,11 @@ void TForm21::SaveDate()
 
 void TForm21::LoadDate()
 {
-    if (!askYesNo("Incarcare date",
-                  "Prin preluarea datelor dintr-o salvare anterioara,\n"
-                  "se sterg datele curente si sunt inlocuite cu cele din salvare!\n"
-                  "Continuam operatiunea?",
-                  TipMesaj::Atentie))
+    if (!askBeforeHarm("Incarcare date",
+                       "Prin preluarea datelor dintr-o salvare anterioara,\n"
+                       "se sterg datele curente si sunt inlocuite cu cele din salvare!\n"
+                       "Continuam operatiunea?",
+                       TipMesaj::Atentie))
         return;
     const QString title = QString("Indicati salvarea precedenta Taxe si Impozite %1").arg(AnFiscal);
     if (const QString path = ui::chooseFile(title, archiveFilter()); !path.isEmpty()) {

@@ -66,7 +66,7 @@ void ModelEdit(const Folders& folders, const QString& file)
 void RefaModel(const Folders& folders, const QString& file)
 {
     const QString title = "Refacere model initial";
-    if (!askYesNo(title, "Doriti sa punem inapoi modelul initial?"))
+    if (!askBeforeHarm(title, "Doriti sa punem inapoi modelul initial?"))
         return;
     if (restoreTemplate(folders.CaleDate, file))
         showInfo(title, "Modelul a fost reinitializat!");

@@ -85,6 +85,8 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
 
     os::writeFile(archive, "not an archive");
     office.add(Gospodar{.IDGOS = 1});
+    clerk.answerWithEnter("se sterg datele curente");
+    EXPECT_FALSE(pressInBackupWindow("LoadB")) << "Enter gives NU, and no archive is asked for";
     const auto restore = [&] {
         clerk.answer("Continuam operatiunea?", Raspuns::Da);
         clerk.pick({archive});

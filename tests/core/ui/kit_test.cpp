@@ -171,6 +171,12 @@ TEST_F(WindowKit, MessagesAnswerWithTheButtonPressed)
         EXPECT_EQ(Mesaj("Stergere", "\rSigur?", TipMesaj::Confirmare, ButoaneMesaj::DaNu), answer);
     }
     EXPECT_EQ(Mesaj("Nimic", "Fara butoane", TipMesaj::Eroare, ButoaneMesaj{}), Raspuns::Renunt);
+
+    // Enter gives DA, but NU where DA would destroy.
+    clerk.answerWithEnter("Salvare");
+    EXPECT_TRUE(askYesNo("Salvare", "Salvam?"));
+    clerk.answerWithEnter("Stergere");
+    EXPECT_FALSE(askBeforeHarm("Stergere", "Sigur?"));
     showWarning("Titlu", "<b>unu</b>\r\ndoi");
     EXPECT_EQ(clerk.said(), "Atentie !: Titlu: <b>unu</b>\ndoi\n");
 }

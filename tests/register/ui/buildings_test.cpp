@@ -141,6 +141,9 @@ TEST_F(Buildings, ImportedBuildingsWithoutKeysAreChangedOneAtATime)
         enter(w, "CladEdit", [](TCladAddF&) {});
         EXPECT_THAT(gridColumn(w, "SMDBGrid4", "Impozit"), ElementsAre("268.00", "268.00", "268.00"));
         clickRow(w, "SMDBGrid4", 0);
+        clerk.answerWithEnter("stergeti cladirea");
+        click(w, "CladDel");
+        EXPECT_EQ(gridColumn(w, "SMDBGrid4", "Impozit").size(), 3u) << "Enter keeps the building";
         clerk.answer("stergeti cladirea", Raspuns::Da);
         click(w, "CladDel");
         EXPECT_THAT(clerk.said(), HasSubstr("Cladirea a fost stearsa."));
