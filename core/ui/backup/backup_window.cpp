@@ -19,10 +19,11 @@ QString archiveFilter()
     return QString("Arhiva taxe si impozite %1 (*.zmr)").arg(AnFiscal);
 }
 
-/// Whether the archive was then restored from the service.
+/// Whether the archive was then restored from the service. Where no service is set, nothing is offered.
 bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
 {
-    return askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
+    return isRemoteServiceSet(desktop.session().folders) &&
+           askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
            desktop.window<TNetF>().ArataCopieDistanta(archivePath);
 }
 
@@ -90,6 +91,8 @@ void TForm21::LoadDate()
 
 void TForm21::ServButClick()
 {
+    if (!isRemoteServiceSet(session().folders))
+        return showError("Copie la Distanta", QString("\n") + noRemoteService);
     accept();
     Restaurat = desktop().window<TNetF>().ArataCopieDistanta({});
 }

@@ -128,6 +128,26 @@ TEST_F(BackupWindows, AtCloseTheDaysArchiveIsWrittenAndSent)
     EXPECT_THAT(clerk.said(), HasSubstr("Eroare la salvare!"));
 }
 
+TEST_F(BackupWindows, WithoutAServiceNothingIsOfferedAndTheCauseIsSaid)
+{
+    writeLocalSetting(folders, "CONST", "AdresaWebServer", "");
+    const QString folder = office.scratch("Salvari");
+    os::makeFolder(folder);
+    backUpAtClose(desktop, folder);
+    EXPECT_TRUE(os::exists(folder + "/15022027_0.zmr"));
+
+    clerk.pick({archive});
+    EXPECT_FALSE(pressInBackupWindow("Button2"));
+    EXPECT_EQ(clerk.said(), "Informatie: Informatie: Salvare incheiata cu succes !\n");
+
+    clerk.expect<TForm21>([&](TForm21& window) {
+        click(window, "ServBut");
+        EXPECT_EQ(clerk.said(), std::string("Eroare: Copie la Distanta: ") + noRemoteService + "\n");
+        EXPECT_TRUE(window.isVisible());
+    });
+    EXPECT_FALSE(desktop.window<TForm21>().ArataSalvare());
+}
+
 TEST_F(BackupWindows, ANewAccountIsCheckedMailedAndVerified)
 {
     inRemoteWindow([&](TNetF& window) {
