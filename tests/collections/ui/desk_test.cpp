@@ -6,6 +6,8 @@
 #include "collections/ui/receipts/history_window.h"
 #include "core/store/action_log.h"
 #include "core/ui/levy_nomenclator.h"
+#include "platform/os/shell.h"
+#include "platform/report/ui/preview_window.h"
 #include "register/ui/fees/fee_dialog.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
@@ -219,6 +221,22 @@ TEST_F(Desk, PostsTheCashiersBreakdownOnceAlthoughThePrinterFails)
     });
     ASSERT_EQ(all<Chitante>().size(), 1u);
     EXPECT_EQ(ReceiptParts::of(all<Chitante>()[0]), ReceiptParts{.CURENT = 100});
+}
+
+TEST_F(Desk, ShowsItsOwnPreviewOfAReceiptThatNoProgramOpens)
+{
+    settings.turn("FormatPDF", true);
+    os::setDocumentOpener([](const QString& path) { throw os::NotOpened(path + " nu poate fi deschis!"); });
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "100");
+        clerk.expect<report::PreviewWindow>([&](report::PreviewWindow& preview) {
+            EXPECT_THAT(clerk.said(), HasSubstr("Nici un program nu poate arata chitanta in format PDF!"));
+            typeKeys(preview, "\n");
+        });
+        operate(desk, confirm);
+    });
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_THAT(reportText(printer.jobs[0].report).toStdString(), HasSubstr("POP ION"));
 }
 
 TEST_F(Desk, RecomputesWhenAColleagueWasQuicker)
