@@ -91,6 +91,21 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
     EXPECT_EQ(loadAccount(db, 1), start);
 }
 
+TEST_F(Desk, RefusesADayThatIsNoneWhenItsDateIsLeft)
+{
+    atDesk([&](TGospodarieF& desk) {
+        for (const char* leaving : {"\n", "\t"}) {
+            type(desk, "LaData", QString("31022027") + leaving);
+            EXPECT_EQ(clerk.balloon(), "LaData: Data incorecta!") << leaving;
+            EXPECT_EQ(focused(desk), "LaData");
+        }
+        typeKeys(desk, "28\n");
+        EXPECT_EQ(textOf(desk, "LaData"), "28.02.2027");
+        EXPECT_EQ(focused(desk), "SMDBGrid2");
+        press(desk, Qt::Key_Escape);
+    });
+}
+
 TEST_F(Desk, InAClosedYearOnlyShows)
 {
     pay(*this, {{10}});

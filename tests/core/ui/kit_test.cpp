@@ -131,6 +131,34 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
     EXPECT_FALSE(desktop.window<FeeDialog>().run());
 }
 
+TEST_F(WindowKit, ADateIsTypedWholeAndNoneIsLeftHalfTyped)
+{
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
+        type(w, "Data", "01.11.2027");
+        // Clicked in the middle of the date, or come back to it, the clerk types it from its first digit.
+        auto& text = *w.Data->findChild<QLineEdit*>();
+        QTest::mouseClick(&text, Qt::LeftButton, {},
+                          {text.fontMetrics().horizontalAdvance("01.11.2") + 3, text.height() / 2});
+        EXPECT_GT(text.cursorPosition(), 5);
+        typeKeys(w, "15061990");
+        EXPECT_EQ(w.Data->date(), QDate(1990, 6, 15));
+        typeKeys(w, "\t");
+        EXPECT_EQ(focused(w), "Tip");
+        press(w, Qt::Key_Backtab);
+        typeKeys(w, "31022027\t");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        EXPECT_EQ(focused(w), "Data");
+        EXPECT_EQ(textOf(w, "Data"), "31.02.2027");
+        typeKeys(w, "\n");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        EXPECT_EQ(focused(w), "Data");
+        typeKeys(w, "28\n");
+        EXPECT_EQ(focused(w), "Tip");
+        EXPECT_EQ(w.Data->date(), QDate(2027, 2, 28));
+    });
+    fee.run();
+}
+
 TEST_F(WindowKit, ConfirmsOnceHoweverOftenItIsPressed)
 {
     int saved = 0;
