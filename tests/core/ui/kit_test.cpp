@@ -93,7 +93,10 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         typeKeys(w, "pop ion\nnoua\n31.01.2026\nj\n\n\n");
         EXPECT_EQ(clerk.balloon(), "Suma: Suma incorecta!");
         screenshot(find(w, "Hint1"), "Balloon");
-        typeKeys(w, "12.5\n \n");
+        typeKeys(w, "x1o,5\n");
+        EXPECT_EQ(clerk.balloon(), "Suma: Aici se scrie doar un numar!");
+        EXPECT_EQ(focused(w), "Suma");
+        typeKeys(w, "\b12,5\n \n");
     });
     ASSERT_TRUE(fee.run());
     EXPECT_EQ(fee.Nume->text(), "POP ION");
@@ -253,11 +256,21 @@ TEST_F(WindowKit, GridSortsAndKeepsItsCurrentRow)
 
 TEST_F(WindowKit, GridKeepsWhatIsTypedBeforeTheWindowActs)
 {
-    clerk.expect<DuesDialog>([](DuesDialog& w) {
+    clerk.expect<DuesDialog>([&](DuesDialog& w) {
         typeKeys(w, "\n70\n5");
         press(w, Qt::Key_Escape);
         EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));
-        typeKeys(w, "\n1x2\n");
+        // What follows a refused character is not joined to the digits before it.
+        for (const char* typed : {"1x2", "7.5"}) {
+            typeKeys(w, QString("\n") + typed + "\n");
+            EXPECT_EQ(clerk.balloon(), typed[1] == 'x'
+                                           ? "CellEditor: Aici se scrie doar un numar!"
+                                           : "CellEditor: Aici se scrie un numar intreg, fara zecimale!");
+            EXPECT_EQ(w.focusWidget()->property("text"), QString(typed[0]));
+            press(w, Qt::Key_Escape);
+            press(w, Qt::Key_Up);
+        }
+        typeKeys(w, "\n12\n");
     });
     EXPECT_TRUE(dues.run());
     EXPECT_EQ(dues.Lista->rows()[2].paid, 12);
