@@ -19,7 +19,7 @@ void showAsDocument(const Session& session, const Receipt& receipt)
         os::openDocument(receiptDocument(session, receipt));
     } catch (const os::NotOpened&) {
         showWarning("Listare chitanta", "\nNici un program nu poate arata chitanta in format PDF!\n"
-                                        "Chitanta este aratata aici; o puteti lista de aici.");
+                                        "Va arat chitanta in program, de unde o puteti lista.");
         report::preview(ChitL(receipt, session.settings), ui::frontWindow());
     }
 }
