@@ -27,6 +27,8 @@ void typeKeys(QWidget& window, const QString& keys);
 void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// A button, a check box or a menu entry.
 void click(QWidget& window, const QString& name);
+/// Clicks into the text of an edit or a date, just before its character `at`.
+void clickInto(QWidget& window, const QString& name, int at);
 void setChecked(QWidget& window, const QString& name, bool checked = true);
 /// An item of a list, or the page of a tab widget, by its text.
 void choose(QWidget& window, const QString& name, const QString& item);

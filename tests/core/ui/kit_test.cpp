@@ -140,10 +140,8 @@ TEST_F(WindowKit, ADateIsTypedWholeAndNoneIsLeftHalfTyped)
     clerk.expect<FeeDialog>([&](FeeDialog& w) {
         type(w, "Data", "01.11.2027");
         // Clicked in the middle of the date, or come back to it, the clerk types it from its first digit.
-        auto& text = *w.Data->findChild<QLineEdit*>();
-        QTest::mouseClick(&text, Qt::LeftButton, {},
-                          {text.fontMetrics().horizontalAdvance("01.11.2") + 3, text.height() / 2});
-        EXPECT_GT(text.cursorPosition(), 5);
+        clickInto(w, "Data", 7);
+        EXPECT_EQ(w.Data->findChild<QLineEdit*>()->cursorPosition(), 7);
         typeKeys(w, "15061990");
         EXPECT_EQ(w.Data->date(), QDate(1990, 6, 15));
         typeKeys(w, "\t");

@@ -123,7 +123,9 @@ TEST_F(Buildings, ACompanysBarnIsTaxedAtTheAgriculturalQuota)
             type(d, "DataEval4", "10.05.2025");
             type(d, "ValoareN4", "250000");
             choose(d, "ActAgr4", "DA");
-            type(d, "DataDob", "01.06.2025");
+            // Clicked in the middle, the date is still typed from its day.
+            clickInto(d, "DataDob", 5);
+            typeKeys(d, "01062025");
             type(d, "DataIn", "01.06.2025");
         });
         EXPECT_THAT(clerk.said(), HasSubstr("Trebuie sa Adaugati ROL-ul la plata!"));
