@@ -77,7 +77,7 @@ void TFClasificare::DelP()
     const QString title = "Stergere creanta";
     if (isBuiltIn(levy)) {
         showError(title, "Nu aveti voie sa stergeti aceasta creanta!");
-    } else if (askYesNo(title, "Sunteti sigur ca vreti sa stergeti creanta?!", TipMesaj::Atentie)) {
+    } else if (askBeforeHarm(title, "Sunteti sigur ca vreti sa stergeti creanta?!", TipMesaj::Atentie)) {
         deleteLevy(db(), levy.IDCOD);
         changed_ = true;
         reload();

@@ -16,10 +16,13 @@ DocumentOpener replacement;
 void openDocument(const QString& path)
 {
     const QFileInfo document(actualPath(path));
-    if (document.exists() && replacement)
+    const QString message = QString("Documentul %1 nu poate fi deschis!").arg(QDir::toNativeSeparators(path));
+    if (!document.exists())
+        throw Error(message);
+    if (replacement)
         replacement(document.absoluteFilePath());
-    else if (!document.exists() || !openInShell(document.absoluteFilePath()))
-        throw Error(QString("Documentul %1 nu poate fi deschis!").arg(QDir::toNativeSeparators(path)));
+    else if (!openInShell(document.absoluteFilePath()))
+        throw NotOpened(message);
 }
 
 void setDocumentOpener(DocumentOpener opener)

@@ -133,16 +133,16 @@ bool TAddGosF::check()
 bool TAddGosF::passesWarnings(const Gospodar& taxpayer)
 {
     const auto [sameRoll, sameCode] = findClashes(db(), taxpayer);
-    if (sameRoll &&
-        !askYesNo("Verificare numar de ROL",
-                  "Numarul unic de ROL exista deja!\nContinuati in halul asta?! ;)", TipMesaj::Atentie)) {
+    if (sameRoll && !askBeforeHarm("Verificare numar de ROL",
+                                   "Numarul unic de ROL exista deja!\nContinuati in halul asta?! ;)",
+                                   TipMesaj::Atentie)) {
         ROLEd->setFocus();
         return false;
     }
-    return !sameCode || askYesNo("Verificare CNP",
-                                 QString("Acest CNP mai exista la ROL %1\n%2 !\nContinuati memorarea ?")
-                                     .arg(sameCode->ROL, sameCode->NUMEP),
-                                 TipMesaj::Atentie);
+    return !sameCode || askBeforeHarm("Verificare CNP",
+                                      QString("Acest CNP mai exista la ROL %1\n%2 !\nContinuati memorarea ?")
+                                          .arg(sameCode->ROL, sameCode->NUMEP),
+                                      TipMesaj::Atentie);
 }
 
 } // namespace zumiro

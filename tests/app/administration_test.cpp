@@ -124,8 +124,8 @@ TEST_F(Administration, ChecksBeforeSavingAndDropsWhatWasNotSaved)
         turnTo(w, Buildings);
         turnTo(w, Heading);
         type(w, "CotaCNPF", "1.5");
-        answering(w, "SaveB", "Cota CotaCNPF nu se incadreaza in intervalul legal 0.2% - 1.3% !",
-                  Raspuns::Nu);
+        clerk.answerWithEnter("Cota CotaCNPF nu se incadreaza in intervalul legal 0.2% - 1.3% !");
+        test::click(w, "SaveB");
         test::press(w, Qt::Key_Escape);
     });
     EXPECT_EQ(settings.text("CotaCNPF"), "0.4");

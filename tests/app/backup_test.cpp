@@ -14,7 +14,6 @@ TEST(BackupInTheProgram, TheArchiveMadeAtCloseIsRestoredAndTheProgramEnds)
         evening.settings.set("CaleSalvari", backups.path());
         evening.add(Gospodar{.IDGOS = 1, .NUMEP = "POPA ION"});
         evening.clerk.answer("copie la datele de azi?", Raspuns::Da);
-        evening.clerk.answer("si pe Server?", Raspuns::Nu);
         QTimer::singleShot(0, [&] { evening.main.close(); });
         evening.main.RuleazaPrincipal();
     }

@@ -317,7 +317,6 @@ void FiscalYear::backUpAndRestore()
 {
     const QString archive = office.scratch("an.zmr");
     clerk.pick({archive});
-    clerk.answer("si pe Server?", Raspuns::Nu);
     through<TForm21>(main(), "SalvareRestaurareBazadedate1", [](TForm21& w) { click(w, "Button2"); });
     EXPECT_THAT(clerk.said(), HasSubstr("succes"));
 

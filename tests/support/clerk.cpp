@@ -104,9 +104,11 @@ void Clerk::readMessage(QDialog& box)
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return;
     }
-    const Raspuns answer = answers_.front().second;
+    const std::optional<Raspuns> answer = answers_.front().second;
     answers_.pop_front();
-    if (answer == Raspuns::Renunt)
+    if (!answer)
+        press(box, Qt::Key_Return);
+    else if (answer == Raspuns::Renunt)
         press(box, Qt::Key_Escape);
     else
         click(box, answer == Raspuns::Da ? "BE1" : answer == Raspuns::Nu ? "BE2" : "BE4");

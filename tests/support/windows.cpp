@@ -128,6 +128,18 @@ void click(QWidget& window, const QString& name)
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(7, control.height() / 2));
 }
 
+void clickInto(QWidget& window, const QString& name, int at)
+{
+    QWidget& control = usable(window, name);
+    auto* edit = qobject_cast<QLineEdit*>(&control);
+    if (!edit)
+        edit = control.findChild<QLineEdit*>();
+    if (!edit)
+        fail(name + " has no text to click into");
+    const int x = edit->fontMetrics().horizontalAdvance(edit->text().left(at)) + 4;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, {x, edit->height() / 2});
+}
+
 void setChecked(QWidget& window, const QString& name, bool checked)
 {
     if (usable<QAbstractButton>(window, name).isChecked() != checked)

@@ -4,6 +4,7 @@
 #include "tests/support/printers.h"
 
 #include <deque>
+#include <optional>
 
 // Works the windows as a user does, with real keys and clicks; docs/windows.md has an example.
 // Acting on a control that is missing, hidden or disabled fails the test.
@@ -26,6 +27,8 @@ void typeKeys(QWidget& window, const QString& keys);
 void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// A button, a check box or a menu entry.
 void click(QWidget& window, const QString& name);
+/// Clicks into the text of an edit or a date, just before its character `at`.
+void clickInto(QWidget& window, const QString& name, int at);
 void setChecked(QWidget& window, const QString& name, bool checked = true);
 /// An item of a list, or the page of a tab widget, by its text.
 void choose(QWidget& window, const QString& name, const QString& item);
@@ -72,6 +75,8 @@ public:
 
     /// Answers the next question, whose title or text must contain `part`. Renunt presses Esc.
     void answer(const QString& part, Raspuns answer);
+    /// Presses Enter on the next question, as a hurried user would: its default button answers.
+    void answerWithEnter(const QString& part) { answers_.emplace_back(part, std::nullopt); }
     /// What the next file or folder chooser gives; nothing for giving up.
     void pick(const QStringList& paths) { picks_.push_back(paths); }
     /// Presses "Opreste" as soon as a progress window offers it.
@@ -95,7 +100,7 @@ private:
 
     std::deque<Script> scripts_;
     std::function<void(QDialog&)> improvised_;
-    std::deque<std::pair<QString, Raspuns>> answers_;
+    std::deque<std::pair<QString, std::optional<Raspuns>>> answers_;
     std::deque<QStringList> picks_;
     std::string said_;
     std::string balloon_;

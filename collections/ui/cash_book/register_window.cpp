@@ -110,7 +110,7 @@ void TFRegCasa::ModiOpBClick()
 void TFRegCasa::DelOpBClick()
 {
     const RegCasa entry = manualEntryFor(DelOpB, "Nu aveti ce sterge!", "Nu puteti sterge linia selectata!");
-    if (!askYesNo("Stergere Operatiune", "Stergem operatiunea " + entry.DOCJUS + " ?"))
+    if (!askBeforeHarm("Stergere Operatiune", "Stergem operatiunea " + entry.DOCJUS + " ?"))
         return;
     deleteCashEntry(db(), entry.IDRC);
     std::erase_if(rows_, [&](const RegCasa& row) { return row.IDRC == entry.IDRC; });

@@ -2,7 +2,6 @@
 
 #include "collections/rules/allocation.h"
 
-#include <QAbstractItemDelegate>
 #include <QHeaderView>
 
 namespace zumiro {
@@ -88,7 +87,7 @@ QLayout* titled(const QString& title, GridView* grid)
 } // namespace
 
 template <class Row>
-void DueGrids::connectGrid(Grid<Row>* grid, const ui::Handler& typed, const ui::Handler& escaped)
+void DueGrids::connectGrid(Grid<Row>* grid, const ui::Handler& typed)
 {
     grid->onEdit(typed);
     grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -98,14 +97,9 @@ void DueGrids::connectGrid(Grid<Row>* grid, const ui::Handler& typed, const ui::
         grid->setRow(grid->position(), row);
         typed();
     });
-    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [=](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::RevertModelCache)
-                    ui::guarded(escaped);
-            });
 }
 
-DueGrids::DueGrids(const ui::Handler& typed, const ui::Handler& escaped)
+DueGrids::DueGrids(const ui::Handler& typed)
     : SMDBGrid2(taxGrid()), SMDBGrid1(feeGrid()), SMDBGrid3(debitGrid())
 {
     // There are never more than four taxes.
@@ -113,9 +107,9 @@ DueGrids::DueGrids(const ui::Handler& typed, const ui::Handler& escaped)
                               4 * SMDBGrid2->verticalHeader()->defaultSectionSize() + 6);
     ui::fill(this, ui::column({titled(" IMPOZITE", SMDBGrid2), ui::grow(titled(" TAXE / AMENZI", SMDBGrid1)),
                                ui::grow(titled(" DEBITE IN TIMPUL ANULUI", SMDBGrid3))}));
-    connectGrid(SMDBGrid2, typed, escaped);
-    connectGrid(SMDBGrid1, typed, escaped);
-    connectGrid(SMDBGrid3, typed, escaped);
+    connectGrid(SMDBGrid2, typed);
+    connectGrid(SMDBGrid1, typed);
+    connectGrid(SMDBGrid3, typed);
 }
 
 void DueGrids::setAmounts(const AmountsDue& due)

@@ -8,8 +8,9 @@ namespace zumiro {
 /// The desk's three lists of debts, each with the column in which the cashier types what is paid.
 class DueGrids : public QWidget {
 public:
-    /// `typed` runs after every change of an amount, `escaped` on Esc in a cell.
-    DueGrids(const ui::Handler& typed, const ui::Handler& escaped);
+    /// `typed` runs after every change of an amount. Esc in a cell drops what was typed there; the
+    /// next Esc is the window's.
+    explicit DueGrids(const ui::Handler& typed);
 
     void setAmounts(const AmountsDue& due);
     /// With what was typed.
@@ -22,7 +23,7 @@ public:
 
 private:
     template <class Row>
-    void connectGrid(Grid<Row>* grid, const ui::Handler& typed, const ui::Handler& escaped);
+    void connectGrid(Grid<Row>* grid, const ui::Handler& typed);
     std::array<GridView*, 3> all() const { return {SMDBGrid2, SMDBGrid1, SMDBGrid3}; }
 
     Grid<TaxDue>* const SMDBGrid2;

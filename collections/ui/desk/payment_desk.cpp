@@ -22,7 +22,7 @@ TGospodarieF::TGospodarieF(Desktop& desktop)
     : Dialog(desktop, "Incasari", {1240, 690}),
       NumePL(ui::named(setHeading({}, Icon::User), "NumePL")),
       card_(new TaxpayerCard),
-      grids_(new DueGrids([this] { showTyped(); }, [this] { reject(); }))
+      grids_(new DueGrids([this] { showTyped(); }))
 {
     addToHeading(ROLL);
     setBody(ui::column({card_, ui::grow(ui::row({ui::grow(grids_), makeButtons()}))}));

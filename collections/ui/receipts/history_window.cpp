@@ -131,7 +131,7 @@ void TFIstoricChit::AnulChitBClick()
     const TUtilizator& user = session().UtilizatorCurent;
     Receipt receipt = *Cx->current();
     if (!ui::guarded("Anulare Chitanta", [&] { requireMayCancel(receipt, user); }) ||
-        !askYesNo("Anulare chitanta", "Anulati chitanta selectata ?"))
+        !askBeforeHarm("Anulare chitanta", "Anulati chitanta selectata ?"))
         return;
 
     const bool done = ui::guarded("Anulare", [&] {
@@ -151,7 +151,7 @@ void TFIstoricChit::AnulChitBClick()
 
 void TFIstoricChit::DelChitBClick()
 {
-    if (askYesNo("Stergere Chitanta anulata", "Stergeti chitanta anulata?", TipMesaj::Atentie)) {
+    if (askBeforeHarm("Stergere Chitanta anulata", "Stergeti chitanta anulata?", TipMesaj::Atentie)) {
         deleteCancelledReceipt(db(), Cx->current()->head().IDCHIT);
         IncarcaIstoric();
     }

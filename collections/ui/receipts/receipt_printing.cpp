@@ -11,10 +11,17 @@ namespace zumiro {
 
 namespace {
 
+/// A receipt that no program shows would leave the taxpayer without it, and nobody would know.
 void showAsDocument(const Session& session, const Receipt& receipt)
 {
-    const TContor contor("Pregatesc chitanta...");
-    os::openDocument(receiptDocument(session, receipt));
+    try {
+        const TContor contor("Pregatesc chitanta...");
+        os::openDocument(receiptDocument(session, receipt));
+    } catch (const os::NotOpened&) {
+        showWarning("Listare chitanta", "\nNici un program nu poate arata chitanta in format PDF!\n"
+                                        "Va arat chitanta in program, de unde o puteti lista.");
+        report::preview(ChitL(receipt, session.settings), ui::frontWindow());
+    }
 }
 
 } // namespace

@@ -137,7 +137,7 @@ void TFFaraDebit::AddRowChit()
 
 void TFFaraDebit::DelRowChit()
 {
-    if (!askYesNo("Stergere linie", "Doriti sa stergeti linia selectata de pe chitanta?"))
+    if (!askBeforeHarm("Stergere linie", "Doriti sa stergeti linia selectata de pe chitanta?"))
         return;
     std::vector<LineWithoutDebit> lines = SMDBGrid1->rows();
     lines.erase(lines.begin() + SMDBGrid1->position());

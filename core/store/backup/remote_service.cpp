@@ -83,6 +83,14 @@ QDateTime momentOf(double days)
 
 } // namespace
 
+const char* const noRemoteService = "Nu este setat niciun serviciu de copii la distanta!\n"
+                                    "Adresa lui (AdresaWebServer) se scrie in Local.set.";
+
+bool isRemoteServiceSet(const Folders& folders)
+{
+    return !readLocalSetting(folders, "CONST", "AdresaWebServer").trimmed().isEmpty();
+}
+
 QString RemoteService::AdresaServer() const
 {
     const QString page = readLocalSetting(session_.folders, "CONST", "AdresaWebServer");
@@ -106,6 +114,8 @@ ServiceResponse RemoteService::Transmite(const Credentials& account, const QStri
     if (!archivePath.isEmpty())
         archive.emplace(archivePath, os::File::Mode::Read);
 
+    if (!isRemoteServiceSet(session_.folders))
+        throw Error(noRemoteService);
     progress.start("Verific conexiunea...", 0);
     const QString host = AdresaServer();
     if (host.isEmpty())

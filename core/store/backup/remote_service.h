@@ -10,6 +10,7 @@
 
 namespace zumiro {
 
+struct Folders;
 struct Session;
 
 /// The remote service that keeps copies of the archives; docs/backup.md tells how it is spoken to.
@@ -38,6 +39,11 @@ private:
     const Session& session_;
     bool Oprire = false;
 };
+
+/// As delivered no service is set: `AdresaWebServer` is empty, and nothing is sent anywhere.
+bool isRemoteServiceSet(const Folders& folders);
+/// Why nothing can be sent then, which is not that the computer is offline.
+extern const char* const noRemoteService;
 
 /// An archive that the service holds.
 struct StoredArchive {

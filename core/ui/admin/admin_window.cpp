@@ -164,7 +164,7 @@ bool TForm4::buildingRatesAccepted()
         PageControl1->setCurrentWidget(findChild<QWidget*>("Pag2"));
         const QString question = "\nCota " + name + " nu se incadreaza in intervalul legal " +
                                  lowest.toString() + "% - " + highest.toString() + "% !\nContinuam asa?";
-        if (!askYesNo("Cote H.C.L.", question, TipMesaj::Atentie))
+        if (!askBeforeHarm("Cote H.C.L.", question, TipMesaj::Atentie))
             return false;
     }
     return true;

@@ -95,7 +95,7 @@ void FoldersPanel::chooseServer()
 void FoldersPanel::clearServer()
 {
     ui::require(!serverFolder().isEmpty(), CaleServer, nothingToClear);
-    if (!askYesNo("Stergere cale server", "Doriti sa va deconectati de la server?"))
+    if (!askBeforeHarm("Stergere cale server", "Doriti sa va deconectati de la server?"))
         return;
     setServerFolder({});
     showFolder(CaleServer, {});
@@ -124,7 +124,7 @@ void FoldersPanel::chooseBackups()
 void FoldersPanel::clearBackups()
 {
     ui::require(!session_.settings.text("CaleSalvari").isEmpty(), CaleSalvari, nothingToClear);
-    if (!askYesNo("Stergere cale salvari", "Doriti sa dezactivati salvarea automata?"))
+    if (!askBeforeHarm("Stergere cale salvari", "Doriti sa dezactivati salvarea automata?"))
         return;
     setBackupFolder(session_, {});
     showInfo("Salvare Automata", "Salvarea automata a fost dezactivata!");
@@ -142,7 +142,7 @@ void FoldersPanel::chooseAgricultural()
 void FoldersPanel::clearAgricultural()
 {
     ui::require(!session_.settings.text("CaleRA").isEmpty(), CaleRA, nothingToClear);
-    if (!askYesNo("Stergere cale Reg.Agr.", "\nDoriti sa stergeti calea Reg.Agr.?"))
+    if (!askBeforeHarm("Stergere cale Reg.Agr.", "\nDoriti sa stergeti calea Reg.Agr.?"))
         return;
     setAgriculturalFolder(session_, {});
     showInfo("Cale Reg.Agr.", "\nLegatura cu Reg.Agricol a fost dezactivata!");

@@ -68,7 +68,7 @@ void UsersPanel::DelUB()
 {
     ui::require(SMDBGrid2->current(), SMDBGrid2, "Nu prea mai aveti ce sterge...");
     const QString name = SMDBGrid2->current()->NUME;
-    if (askYesNo("Stergere utilizator", "Chiar il stergem pe " + name + "?", TipMesaj::Atentie)) {
+    if (askBeforeHarm("Stergere utilizator", "Chiar il stergem pe " + name + "?", TipMesaj::Atentie)) {
         deleteAccount(desktop_.session().db, name);
         reload();
     }

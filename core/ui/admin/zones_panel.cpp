@@ -49,7 +49,7 @@ void ZonesPanel::ModButClick()
 void ZonesPanel::DelButClick()
 {
     ui::require(SMDBGrid1->current(), DelBut, "Nu aveti ce sterge!");
-    if (askYesNo("Stergere localitate", "Sunteti sigur ca vreti sa stergeti localitatea?")) {
+    if (askBeforeHarm("Stergere localitate", "Sunteti sigur ca vreti sa stergeti localitatea?")) {
         deleteZone(desktop_.session().db, SMDBGrid1->current()->ID);
         reload();
     }

@@ -20,10 +20,11 @@ QString archiveFilter()
     return QString("Arhiva taxe si impozite %1 (*.zmr)").arg(AnFiscal);
 }
 
-/// Whether the archive was then restored from the service.
+/// Whether the archive was then restored from the service. Where no service is set, nothing is offered.
 bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
 {
-    return mayRun(desktop.session().UtilizatorCurent.GRAD, Restricted::CopieLaDistanta) &&
+    return isRemoteServiceSet(desktop.session().folders) &&
+           mayRun(desktop.session().UtilizatorCurent.GRAD, Restricted::CopieLaDistanta) &&
            askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
            desktop.window<TNetF>().ArataCopieDistanta(archivePath);
 }
@@ -67,7 +68,7 @@ void TForm21::SaveDate()
     if (liesInDataFolder(session().folders, path))
         return showError("Salvare date", "\nNu puteti salva aici!");
     const QString question = "\nVreti sa inlocuiti salvarea " + QDir::toNativeSeparators(path) + "?";
-    if (os::exists(path) && !askYesNo("Atentionare", question, TipMesaj::Atentie))
+    if (os::exists(path) && !askBeforeHarm("Atentionare", question, TipMesaj::Atentie))
         return;
 
     accept();
@@ -79,11 +80,11 @@ void TForm21::SaveDate()
 
 void TForm21::LoadDate()
 {
-    if (!askYesNo("Incarcare date",
-                  "Prin preluarea datelor dintr-o salvare anterioara,\n"
-                  "se sterg datele curente si sunt inlocuite cu cele din salvare!\n"
-                  "Continuam operatiunea?",
-                  TipMesaj::Atentie))
+    if (!askBeforeHarm("Incarcare date",
+                       "Prin preluarea datelor dintr-o salvare anterioara,\n"
+                       "se sterg datele curente si sunt inlocuite cu cele din salvare!\n"
+                       "Continuam operatiunea?",
+                       TipMesaj::Atentie))
         return;
     const QString title = QString("Indicati salvarea precedenta Taxe si Impozite %1").arg(AnFiscal);
     if (const QString path = ui::chooseFile(title, archiveFilter()); !path.isEmpty()) {
@@ -94,6 +95,8 @@ void TForm21::LoadDate()
 
 void TForm21::ServButClick()
 {
+    if (!isRemoteServiceSet(session().folders))
+        return showError("Copie la Distanta", QString("\n") + noRemoteService);
     accept();
     Restaurat = desktop().window<TNetF>().ArataCopieDistanta({});
 }

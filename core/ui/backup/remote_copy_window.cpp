@@ -114,7 +114,7 @@ void TNetF::LoadButClick()
 void TNetF::DelSBClick()
 {
     const std::int64_t id = archives_->current()->IDSTOC;
-    if (!askYesNo("Stergere Salvare", "\nDoriti sa stergeti salvarea selectata?", TipMesaj::Atentie) ||
+    if (!askBeforeHarm("Stergere Salvare", "\nDoriti sa stergeti salvarea selectata?", TipMesaj::Atentie) ||
         !request({"/DEL " + QString::number(id)}))
         return;
     std::vector<StoredArchive> left = archives_->rows();
@@ -126,8 +126,8 @@ void TNetF::DelSBClick()
 void TNetF::LoadSBClick()
 {
     const QString id = QString::number(archives_->current()->IDSTOC);
-    if (!askYesNo("Incarcare date", "\nDoriti sa inlocuim datele cu cele din Salvarea selectata?",
-                  TipMesaj::Atentie))
+    if (!askBeforeHarm("Incarcare date", "\nDoriti sa inlocuim datele cu cele din Salvarea selectata?",
+                       TipMesaj::Atentie))
         return;
     // Should the service attach nothing, a file fetched earlier must not be restored in its place.
     const QString archive = session().folders.CaleTemp + '/' + id;

@@ -3,12 +3,26 @@
 #include "core/ui/kit/modal.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 
 namespace zumiro::ui {
 
 namespace {
 
 Chooser replacement;
+
+/// The kinds of files in words of ours, since the system's follow the language of the system.
+class FileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return "Disc";
+        if (info.isDir())
+            return "Director";
+        return info.suffix().isEmpty() ? "Fisier" : "Fisier " + info.suffix().toUpper();
+    }
+};
 
 QStringList choose(QFileDialog::FileMode mode, const QString& title, const QString& filter,
                    const QString& start, Overwrite overwrite = Overwrite::ChooserAsks)
@@ -17,6 +31,10 @@ QStringList choose(QFileDialog::FileMode mode, const QString& title, const QStri
         return replacement(title, start);
 
     QFileDialog dialog(frontWindow(), title, start, filter);
+    // The system's chooser speaks the system's language; Qt's speaks Romanian through our texts.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    static FileKinds kinds;
+    dialog.setIconProvider(&kinds);
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     if (mode == QFileDialog::AnyFile) {

@@ -16,11 +16,30 @@ DateEdit::DateEdit(QDate date) : QDateEdit(date)
     setCalendarPopup(true);
     // Qt's validator would rewrite a date that is only half typed.
     lineEdit()->setValidator(nullptr);
+    lineEdit()->installEventFilter(this);
     setFixedWidth(fontMetrics().horizontalAdvance("00.00.0000") + 44);
+}
+
+bool DateEdit::requireComplete()
+{
+    if (isComplete())
+        return true;
+    ArataProblema("Data incorecta!", this);
+    // The clerk types the date again, from its day.
+    typedAnew_ = true;
+    lineEdit()->setSelection(0, 2);
+    return false;
 }
 
 bool DateEdit::event(QEvent* event)
 {
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (tab && !requireComplete())
+        return true;
+    if (event->type() == QEvent::FocusIn)
+        typedAnew_ = true;
     if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || isComplete())
         return QDateEdit::event(event);
 
@@ -33,13 +52,20 @@ bool DateEdit::event(QEvent* event)
     return true;
 }
 
+bool DateEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        typedAnew_ = true;
+    return QDateEdit::eventFilter(watched, event);
+}
+
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString key = event->text();
     // Alt with a letter that is no button's shortcut arrives as that letter.
     const bool command = event->modifiers() & Qt::ControlModifier && !(event->modifiers() & Qt::AltModifier);
     if (ui::isEnter(event) && !isComplete())
-        ArataProblema("Data incorecta!", this);
+        requireComplete();
     else if (event->key() == Qt::Key_Backspace)
         lineEdit()->cursorBackward(false);
     else if (key.size() == 1 && !command && QString("0123456789.,/-").contains(key) && !isReadOnly())
@@ -55,8 +81,9 @@ void DateEdit::overwrite(QChar key)
     const bool inShape = edit.text().size() == 10 && edit.text()[2] == '.' && edit.text()[5] == '.';
     QString typed = inShape ? edit.text() : date().toString(displayFormat());
     int at = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
-    if (!inShape)
+    if (!inShape || (key.isDigit() && typedAnew_))
         at = 0;
+    typedAnew_ = false;
     const auto skipPoint = [&] { at += at < typed.size() && typed[at] == '.'; };
     skipPoint();
     if (key.isDigit() && at < typed.size()) {

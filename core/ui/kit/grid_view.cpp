@@ -1,5 +1,7 @@
 #include "core/ui/kit/grid_view.h"
 
+#include "core/ui/kit/number_edits.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -122,7 +124,12 @@ protected:
     /// Qt would keep the typed value only later, after the window has acted on Enter.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        if (ui::isEnter(event))
+        // A number whose typing stopped at a refused key keeps Tab for its balloon.
+        const auto* keyed = dynamic_cast<KeyedEdit*>(editor);
+        const bool tab =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab);
+        if (ui::isEnter(event) || (tab && keyed && keyed->isStopped()))
             return false;
         return QStyledItemDelegate::eventFilter(editor, event);
     }

@@ -1,6 +1,7 @@
 #include "core/ui/kit/handlers.h"
 
 #include "core/ui/kit/balloon.h"
+#include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/message.h"
 #include "platform/base/error.h"
 
@@ -30,9 +31,11 @@ public:
         control->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!isEnter(event))
+        // A date that names no day keeps Enter for its balloon.
+        const auto* date = dynamic_cast<DateEdit*>(watched);
+        if (!isEnter(event) || (date && !date->isComplete()))
             return false;
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             guarded(handler_);

@@ -51,20 +51,26 @@ QColor blend(const QColor& a, const QColor& b)
 /// Made for one message, so that a message can be shown while another is open.
 class TErori : public QDialog {
 public:
-    TErori(const QString& title, const QString& text, const Dress& dress, ButoaneMesaj buttons)
+    TErori(const QString& title, const QString& text, const Dress& dress, ButoaneMesaj buttons,
+           Raspuns implicit)
     {
         setObjectName("Erori");
         setWindowTitle(dress.caption);
         setWindowFlag(Qt::WindowStaysOnTopHint);
-        QBoxLayout* layout = ui::column({heading(title, dress), body(text), buttonRow(buttons, dress)});
+        QBoxLayout* layout =
+            ui::column({heading(title, dress), body(text), buttonRow(buttons, implicit, dress)});
         layout->setSpacing(0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         ui::fill(this, layout);
+        pressedByEnter_->setDefault(true);
+        pressedByEnter_->setFocus();
     }
 
     Raspuns answer = Raspuns::Renunt;
 
 private:
+    QPushButton* pressedByEnter_ = nullptr;
+
     static QWidget* heading(const QString& title, const Dress& dress)
     {
         // The band stops short of the light colour, on which a long white title could not be read.
@@ -91,18 +97,23 @@ private:
         return label;
     }
 
-    QWidget* buttonRow(ButoaneMesaj buttons, const Dress& dress)
+    QWidget* buttonRow(ButoaneMesaj buttons, Raspuns implicit, const Dress& dress)
     {
         std::vector<ui::Item> items{ui::stretch};
+        QPushButton* pressedByEnter = nullptr;
         for (const Choice& choice : choices) {
             if (int(buttons) & int(choice.bit)) {
-                items.emplace_back(ui::button(choice.name, choice.caption, Icon::None, [this, &choice] {
+                QPushButton* button = ui::button(choice.name, choice.caption, Icon::None, [this, &choice] {
                     answer = choice.answer;
                     accept();
-                }));
+                });
+                if (!pressedByEnter || choice.answer == implicit)
+                    pressedByEnter = button;
+                items.emplace_back(button);
             }
         }
         items.push_back(ui::stretch);
+        pressedByEnter_ = pressedByEnter;
         auto* band = new ui::Band(blend(dress.light, Qt::white), blend(dress.light, Qt::white));
         ui::fill(band, ui::row(items), 8);
         return band;
@@ -111,11 +122,11 @@ private:
 
 } // namespace
 
-Raspuns Mesaj(const QString& titlu, const QString& text, TipMesaj tip, ButoaneMesaj butoane)
+Raspuns Mesaj(const QString& titlu, const QString& text, TipMesaj tip, ButoaneMesaj butoane, Raspuns implicit)
 {
     if (int(butoane) == 0)
         return Raspuns::Renunt;
-    TErori box(titlu, text, dressOf(tip), butoane);
+    TErori box(titlu, text, dressOf(tip), butoane, implicit);
     ui::runModal(box);
     return box.answer;
 }
@@ -138,6 +149,11 @@ void showInfo(const QString& title, const QString& text)
 bool askYesNo(const QString& title, const QString& text, TipMesaj kind)
 {
     return Mesaj(title, text, kind, ButoaneMesaj::DaNu) == Raspuns::Da;
+}
+
+bool askBeforeHarm(const QString& title, const QString& text, TipMesaj kind)
+{
+    return Mesaj(title, text, kind, ButoaneMesaj::DaNu, Raspuns::Nu) == Raspuns::Da;
 }
 
 } // namespace zumiro

@@ -1,9 +1,12 @@
 #include "core/ui/kit/number_edits.h"
 
 #include "core/rules/personal_code.h"
+#include "core/ui/kit/balloon.h"
+#include "core/ui/kit/handlers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace zumiro {
 
@@ -20,6 +23,14 @@ qsizetype decimalsOf(const QString& number)
     return point < 0 ? 0 : number.size() - point - 1;
 }
 
+// Why a number field refuses a character.
+constexpr const char* notANumber = "Aici se scrie doar un numar!";
+constexpr const char* wholeNumber = "Aici se scrie un numar intreg, fara zecimale!";
+constexpr const char* tooManyDigits = "Numarul are prea multe cifre!";
+constexpr const char* tooManyDecimals = "Numarul are prea multe zecimale!";
+constexpr const char* notNegative = "Numarul nu poate fi negativ!";
+constexpr const char* misplaced = "Numar incorect!";
+
 } // namespace
 
 void KeyedEdit::Typing::erase(QChar key)
@@ -32,8 +43,14 @@ void KeyedEdit::Typing::erase(QChar key)
         text.remove(--caret, 1);
 }
 
-KeyedEdit::KeyedEdit(int maxLength, int usualLength) : maxLength_(maxLength), usualLength_(usualLength)
+KeyedEdit::KeyedEdit(int maxLength, int usualLength, bool stopsAtRefusal)
+    : maxLength_(maxLength), usualLength_(usualLength), stopsAtRefusal_(stopsAtRefusal)
 {
+    // A text that the program sets is a new start.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!typing_)
+            stopped_.clear();
+    });
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -46,6 +63,30 @@ QSize KeyedEdit::sizeHint() const
             QLineEdit::sizeHint().height()};
 }
 
+bool KeyedEdit::keepsLeaving()
+{
+    if (!isStopped())
+        return false;
+    ArataProblema(std::exchange(stopped_, {}), this);
+    return true;
+}
+
+bool KeyedEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && keepsLeaving())
+            return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void KeyedEdit::focusInEvent(QFocusEvent* event)
+{
+    stopped_.clear();
+    QLineEdit::focusInEvent(event);
+}
+
 void KeyedEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -55,33 +96,49 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
         key = backspace;
     else if (event->key() == Qt::Key_Delete)
         key = del;
-    else if (key == ',' && (event->modifiers() & Qt::KeypadModifier))
-        key = '.'; // the decimal key of a Romanian keypad
+    else if (key == ',')
+        key = '.'; // the decimal mark as clerks write it, and the decimal key of a Romanian keypad
 
     if (key.isNull()) {
+        if (ui::isEnter(event) && keepsLeaving())
+            return;
         const bool moves =
             event->key() >= Qt::Key_Return && event->key() <= Qt::Key_Right && event->key() != Qt::Key_Insert;
-        if (moves || event == QKeySequence::Copy || event == QKeySequence::SelectAll)
+        if (moves || event == QKeySequence::Copy || event == QKeySequence::SelectAll) {
+            stopped_.clear();
             QLineEdit::keyPressEvent(event);
-        else
+        } else {
             event->ignore();
+        }
         return;
     }
 
+    const bool erases = key == backspace || key == del;
+    if (erases || hasSelectedText())
+        stopped_.clear();
+    if (isStopped() && !isReadOnly()) {
+        ArataProblema(stopped_, this);
+        return;
+    }
     Typing typing{text(), hasSelectedText() ? selectionStart() : cursorPosition(), hasSelectedText()};
     typing.text.remove(typing.caret, selectionLength());
     const Typing withoutSelection = typing;
     const Outcome outcome = isReadOnly() ? Outcome::Refused : apply(typing, key);
+    if (outcome != Outcome::Applied && !erases && stopsAtRefusal_ && !isReadOnly()) {
+        stopped_ = typing.problem.isEmpty() ? QString(misplaced) : typing.problem;
+        ArataProblema(stopped_, this);
+    }
     if (outcome == Outcome::Refused || (outcome == Outcome::SelectionGone && !typing.erasedSelection))
         return;
     const Typing& result = outcome == Outcome::Applied ? typing : withoutSelection;
+    const QScopedValueRollback<bool> own(typing_, true);
     setText(result.text);
     setCursorPosition(result.caret);
     setModified(true);
     emit textEdited(text());
 }
 
-NumberEdit::NumberEdit(int maxLength, int usualLength) : KeyedEdit(maxLength, usualLength)
+NumberEdit::NumberEdit(int maxLength, int usualLength) : KeyedEdit(maxLength, usualLength, true)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText("0");
@@ -119,11 +176,15 @@ KeyedEdit::Outcome TNumericEdit::apply(Typing& typing, QChar key) const
         typing.erase(key);
         return typing.erasedSelection || !DepasesteMasca(typing.text) ? Outcome::Applied : Outcome::Refused;
     }
-    if (key == ',')
-        key = '.';
     const bool hasDecimals = maska_ != maska_.truncated();
-    if (!isDigit(key) && key != '-' && !(key == '.' && hasDecimals))
+    if (!isDigit(key) && key != '-' && key != '.') {
+        typing.problem = notANumber;
         return Outcome::Refused;
+    }
+    if (key == '.' && !hasDecimals) {
+        typing.problem = wholeNumber;
+        return Outcome::Refused;
+    }
     if (typing.text == "0" && (isDigit(key) || key == '-')) {
         typing = {};
         if (key == '-')
@@ -134,17 +195,25 @@ KeyedEdit::Outcome TNumericEdit::apply(Typing& typing, QChar key) const
     const bool beforeMinus = typing.text.mid(typing.caret).startsWith('-');
     const bool fits =
         isDigit(key) || (key == '-' && typing.caret == 0) || (key == '.' && !typing.text.contains('.'));
-    if (!fits || beforeMinus || isFull(typing))
+    if (!fits || beforeMinus || isFull(typing)) {
+        typing.problem = isFull(typing) ? tooManyDigits : misplaced;
         return Outcome::SelectionGone;
+    }
     typing.insert(key);
-    return DepasesteMasca(typing.text) ? Outcome::Refused : Outcome::Applied;
+    typing.problem = maskProblem(typing.text);
+    return typing.problem.isEmpty() ? Outcome::Applied : Outcome::Refused;
 }
 
-bool TNumericEdit::DepasesteMasca(const QString& candidate) const
+QString TNumericEdit::maskProblem(const QString& candidate) const
 {
     const QString mask = maska_.toString();
-    return maska_ != 0 && ((maska_ > 0 && candidate.startsWith('-')) || candidate.size() > mask.size() ||
-                           decimalsOf(candidate) > decimalsOf(mask));
+    if (maska_ == 0)
+        return {};
+    if (maska_ > 0 && candidate.startsWith('-'))
+        return notNegative;
+    if (decimalsOf(candidate) > decimalsOf(mask))
+        return tooManyDecimals;
+    return candidate.size() > mask.size() ? tooManyDigits : QString();
 }
 
 TNumericF::TNumericF(int maskInt, int maskZec, int maxLength)
@@ -174,6 +243,8 @@ KeyedEdit::Outcome TNumericF::apply(Typing& typing, QChar key) const
     if (key == del)
         return Outcome::Refused;
     const bool known = key == backspace || isDigit(key) || key == '-' || key == '.';
+    if (!known)
+        typing.problem = notANumber;
     const bool accepted = known && (key == backspace ? acceptsBackspace(typing) : accepts(typing, key));
     if (accepted)
         return Outcome::Applied;
@@ -182,22 +253,35 @@ KeyedEdit::Outcome TNumericF::apply(Typing& typing, QChar key) const
     return known ? Outcome::SelectionGone : Outcome::Refused;
 }
 
+bool TNumericF::refuses(Typing& typing, const char* problem) const
+{
+    typing.problem = problem;
+    return false;
+}
+
 bool TNumericF::accepts(Typing& typing, QChar key) const
 {
     const QString& text = typing.text;
-    const bool allowed = isDigit(key) || (key == '.' && maskZec_ > 0) || (key == '-' && maskInt_ <= 0);
-    if (!allowed || (!isDigit(key) && text.contains(key)))
-        return false;
+    if (key == '.' && maskZec_ == 0)
+        return refuses(typing, wholeNumber);
+    if (key == '-' && maskInt_ > 0)
+        return refuses(typing, notNegative);
+    if (!isDigit(key) && text.contains(key))
+        return refuses(typing, misplaced);
     if ((text == "0" && key != '.') || (key == '-' && typing.caret == 1 && text.startsWith('0')))
         typing = {};
 
     const bool atFirstDigit = typing.caret == (text.startsWith('-') ? 1 : 0);
     const QChar next = typing.caret < text.size() ? text[typing.caret] : QChar();
     const bool leadingZero = key == '0' && atFirstDigit && isDigit(next);
-    if ((key == '-' && typing.caret > 0) || next == '-' || leadingZero || isFull(typing))
-        return false;
+    if (isFull(typing))
+        return refuses(typing, tooManyDigits);
+    if ((key == '-' && typing.caret > 0) || next == '-' || leadingZero)
+        return refuses(typing, misplaced);
     typing.insert(key);
-    return !isDigit(key) || RespectaMasca(text);
+    if (!isDigit(key) || RespectaMasca(text))
+        return true;
+    return refuses(typing, decimalsOf(text) > maskZec_ ? tooManyDecimals : tooManyDigits);
 }
 
 bool TNumericF::acceptsBackspace(Typing& typing) const

@@ -12,6 +12,12 @@ class KeyedEdit : public QLineEdit {
 public:
     QSize sizeHint() const override;
 
+    /// After a character that a number field refuses, with the balloon: the typing stops there until
+    /// the user erases, moves the caret or types over a selection, since what follows would make
+    /// another number of the digits around it ("7.5" is not 75). Enter and Tab then only show the
+    /// balloon again, once.
+    bool isStopped() const { return !stopped_.isEmpty(); }
+
 protected:
     /// The text and the caret while a key is being applied.
     struct Typing {
@@ -22,12 +28,14 @@ protected:
         void insert(QChar character) { text.insert(caret++, character); }
         /// Backspace or Delete.
         void erase(QChar key);
+        /// Why a character was refused.
+        QString problem;
     };
     static constexpr QChar backspace = u'\b';
     static constexpr QChar del = u'\x7F';
 
     /// `maxLength` bounds typing only: a longer value that the program sets is never cut.
-    KeyedEdit(int maxLength, int usualLength);
+    KeyedEdit(int maxLength, int usualLength, bool stopsAtRefusal = false);
 
     /// What a key leaves: the edit as it was; the text without the selection that the key was typed
     /// over, and nothing more; or the typing as `apply` made it.
@@ -37,11 +45,19 @@ protected:
     virtual Outcome apply(Typing& typing, QChar key) const = 0;
     bool isFull(const Typing& typing) const { return maxLength_ > 0 && typing.text.size() >= maxLength_; }
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    /// Whether Enter or Tab is kept for the balloon of a stopped typing.
+    bool keepsLeaving();
+
     int maxLength_;
     int usualLength_;
+    bool stopsAtRefusal_;
+    QString stopped_;
+    bool typing_ = false;
 };
 
 class NumberEdit : public KeyedEdit {
@@ -69,7 +85,9 @@ public:
 
 private:
     Outcome apply(Typing& typing, QChar key) const override;
-    bool DepasesteMasca(const QString& candidate) const;
+    bool DepasesteMasca(const QString& candidate) const { return !maskProblem(candidate).isEmpty(); }
+    /// Why the mask refuses the candidate; empty when it does not.
+    QString maskProblem(const QString& candidate) const;
 
     Fixed maska_;
     QString initial_ = "0";
@@ -88,6 +106,7 @@ protected:
 private:
     Outcome apply(Typing& typing, QChar key) const override;
     bool accepts(Typing& typing, QChar key) const;
+    bool refuses(Typing& typing, const char* problem) const;
     bool acceptsBackspace(Typing& typing) const;
     bool RespectaMasca(QString text) const;
 

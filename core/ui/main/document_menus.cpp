@@ -71,7 +71,7 @@ void RefaModel(const Session& session, const QString& file)
     if (refusedAtThisLevel(session, Restricted::ModeleListare))
         return;
     const QString title = "Refacere model initial";
-    if (!askYesNo(title, "Doriti sa punem inapoi modelul initial?"))
+    if (!askBeforeHarm(title, "Doriti sa punem inapoi modelul initial?"))
         return;
     if (restoreTemplate(session.folders.CaleDate, file))
         showInfo(title, "Modelul a fost reinitializat!");

@@ -32,7 +32,7 @@ std::optional<QString> freshFolder(const FolderTexts& texts)
 
     if (os::exists(folder)) {
         const QString exists = QDir::toNativeSeparators(folder) + " exista!\n";
-        if (!askYesNo(texts.title, "\nDirectorul " + exists + "Il inlocuim?", TipMesaj::Atentie))
+        if (!askBeforeHarm(texts.title, "\nDirectorul " + exists + "Il inlocuim?", TipMesaj::Atentie))
             return {};
         if (!StergeDirector(folder)) {
             showError(texts.title, "\nNu pot sterge directorul " + exists + texts.adviceWhenInUse);

@@ -103,9 +103,9 @@ void TConfDeb::remove()
     if (Dx->position() != Dx->count() - 1)
         return showError(title, "Nu puteti sterge decat ultima Confirmare !");
     const Confirm last = *Dx->current();
-    if (!askYesNo(title, QString("Doriti sa stergeti Confirmarea nr.%1 / %2 ?")
-                             .arg(last.NRCONF)
-                             .arg(dateText(last.DATACONF))))
+    if (!askBeforeHarm(title, QString("Doriti sa stergeti Confirmarea nr.%1 / %2 ?")
+                                  .arg(last.NRCONF)
+                                  .arg(dateText(last.DATACONF))))
         return;
     deleteConfirmation(db(), last.IDCONF);
     reload();

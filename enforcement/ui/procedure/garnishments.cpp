@@ -52,7 +52,7 @@ void TPopriri::issue()
 
 void TPopriri::remove()
 {
-    if (!askYesNo("Stergere Poprire", "\nDoriti sa stergeti Poprirea selectata?"))
+    if (!askBeforeHarm("Stergere Poprire", "\nDoriti sa stergeti Poprirea selectata?"))
         return;
     deleteGarnishment(db(), Ix->current()->IDPOP);
     logDone(session(), taxpayer_.ROL, "Stergere Poprire");

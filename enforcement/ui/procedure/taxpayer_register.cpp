@@ -81,7 +81,8 @@ void TAddInstiintari::finishIssuing(const QString& ROL, std::int64_t NR, QDate d
 void TAddInstiintari::DelInsBClick()
 {
     const IssuedDocument document = *Ix->current();
-    if (!askYesNo("Stergere " + documentWord(), "\nDoriti sa stergeti " + documentWord() + " selectata?"))
+    if (!askBeforeHarm("Stergere " + documentWord(),
+                       "\nDoriti sa stergeti " + documentWord() + " selectata?"))
         return;
     (showsNotes() ? deletePaymentNote : deleteSummons)(db(), document.id);
     logDone(session(), document.ROL,

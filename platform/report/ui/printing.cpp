@@ -3,9 +3,9 @@
 #include "platform/base/error.h"
 #include "platform/report/ui/painting.h"
 #include "platform/report/ui/preview_window.h"
+#include "platform/report/ui/print_dialog.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace zumiro::report {
@@ -40,7 +40,7 @@ void preview(const Report& report, QWidget* parent)
     } else if (choice == PreviewWindow::ChoosePrinter) {
         QPrinter printer(QPrinter::HighResolution);
         setPaper(printer, report);
-        if (QPrintDialog(&printer, parent).exec() == QDialog::Accepted)
+        if (PrintDialog(printer, int(paginate(report).size()), parent).exec() == QDialog::Accepted)
             printOn(printer, report);
     }
 }

@@ -24,7 +24,8 @@ void EditDebClick(Desktop& desktop, const Debit& debit)
     if (!dialog.ShowDebit(title))
         return;
     if (!hasHadReceipt(debit) ||
-        askYesNo(title, "La acest debit s-a taiat chitanta/OP/N.C.!\nSunteti sigur ca doriti modificarea?"))
+        askBeforeHarm(title,
+                      "La acest debit s-a taiat chitanta/OP/N.C.!\nSunteti sigur ca doriti modificarea?"))
         ui::guarded([&] { changeDebit(desktop.session().db, debit, dialog.typed()); });
 }
 
@@ -33,7 +34,7 @@ void DelDebClick(Desktop& desktop, const Debit& debit)
     const QString title = "Stergere Debit";
     if (!canBeDeleted(debit))
         showError(title, "La debitul selectat s-a operat o incasare!\nAnulati mai intai chitanta sau N.C.!");
-    else if (askYesNo(title, "\nDoriti sa stergem debitul selectat?"))
+    else if (askBeforeHarm(title, "\nDoriti sa stergem debitul selectat?"))
         ui::guarded([&] { deleteDebit(desktop.session().db, debit); });
 }
 

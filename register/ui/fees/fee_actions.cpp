@@ -45,7 +45,7 @@ void DelTaxaClick(Desktop& desktop, const Datorii& fee)
     const QString title = "Stergere taxa / amenda";
     if (hasHadReceipt(fee))
         showError(title, alreadyPaid + "Nu puteti s-o stergeti!");
-    else if (askYesNo(title, "Sunteti sigur ca vreti sa stergeti taxa/amenda?"))
+    else if (askBeforeHarm(title, "Sunteti sigur ca vreti sa stergeti taxa/amenda?"))
         ui::guarded([&] { deleteFee(desktop.session().db, fee); });
 }
 

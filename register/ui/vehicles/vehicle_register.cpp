@@ -154,7 +154,7 @@ void TDetAutoF::DelAutoClick()
     if (refusedInClosedYear(settings()))
         return;
     const AutoDet vehicle = *DetGrid->current();
-    if (!askYesNo("Stergere Auto", "\nDoriti sa stergeti Auto selectat in tabel?"))
+    if (!askBeforeHarm("Stergere Auto", "\nDoriti sa stergeti Auto selectat in tabel?"))
         return;
     const QString ROL = loadTaxpayer(db(), IDGOS_).ROL;
     deleteVehicle(db(), vehicle);

@@ -123,7 +123,7 @@ void BuildingsPage::CladDelClick()
 {
     if (refusedInClosedYear(settings()))
         return;
-    if (!askYesNo("Stergere cladire", "Doriti sa stergeti cladirea selectata?"))
+    if (!askBeforeHarm("Stergere cladire", "Doriti sa stergeti cladirea selectata?"))
         return;
     const bool deleted = ui::guarded([this] { deleteBuilding(db(), selected()); });
     reload();

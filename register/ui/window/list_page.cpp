@@ -38,10 +38,10 @@ bool confirmsDeletion(const Gospodar& taxpayer)
 {
     const QString title = "Stergere gospodarie";
     const auto insists = [&](const QString& question) {
-        return askYesNo(title, question, TipMesaj::Atentie);
+        return askBeforeHarm(title, question, TipMesaj::Atentie);
     };
-    if (!askYesNo(title, QString("Doriti sa stergeti gospodaria cu \nnr.ROL %1 din %2?")
-                             .arg(taxpayer.ROL, taxpayer.SATUL)) ||
+    if (!askBeforeHarm(title, QString("Doriti sa stergeti gospodaria cu \nnr.ROL %1 din %2?")
+                                  .arg(taxpayer.ROL, taxpayer.SATUL)) ||
         !insists("Stergem toata istoria omului din calculator ?!") ||
         !insists("\nSe sterg toate chitantele omului de-a lungul vremii !!!\n"
                  "Va dati seama ca se modifica toate soldurile ?!"))

@@ -6,6 +6,8 @@
 #include "collections/ui/receipts/history_window.h"
 #include "core/store/action_log.h"
 #include "core/ui/levy_nomenclator.h"
+#include "platform/os/shell.h"
+#include "platform/report/ui/preview_window.h"
 #include "register/ui/fees/fee_dialog.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
@@ -76,7 +78,12 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
         click(desk, "OperBut");
         EXPECT_EQ(clerk.said(), "Eroare: Operare: Nu aveti nimic operat!\n");
 
+        // The first Esc drops the cell, the second closes the desk.
         typeTax(desk, 0, "77");
+        press(desk, Qt::Key_Escape);
+        EXPECT_TRUE(desk.isVisible());
+        EXPECT_EQ(gridColumn(desk, "SMDBGrid2", "ACHITA")[0], "");
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "0");
         press(desk, Qt::Key_Escape);
         EXPECT_FALSE(desk.isVisible());
     });
@@ -129,6 +136,21 @@ TEST_F(Desk, PostsOnlyWithADateOfTheYear)
         });
     });
     EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+}
+
+TEST_F(Desk, RefusesADayThatIsNoneWhenItsDateIsLeft)
+{
+    atDesk([&](TGospodarieF& desk) {
+        for (const char* leaving : {"\n", "\t"}) {
+            type(desk, "LaData", QString("31022027") + leaving);
+            EXPECT_EQ(clerk.balloon(), "LaData: Data incorecta!") << leaving;
+            EXPECT_EQ(focused(desk), "LaData");
+        }
+        typeKeys(desk, "28\n");
+        EXPECT_EQ(textOf(desk, "LaData"), "28.02.2027");
+        EXPECT_EQ(focused(desk), "SMDBGrid2");
+        press(desk, Qt::Key_Escape);
+    });
 }
 
 TEST_F(Desk, InAClosedYearOnlyShows)
@@ -266,6 +288,22 @@ TEST_F(Desk, PostsTheCashiersBreakdownOnceAlthoughThePrinterFails)
     });
     ASSERT_EQ(all<Chitante>().size(), 1u);
     EXPECT_EQ(ReceiptParts::of(all<Chitante>()[0]), ReceiptParts{.CURENT = 100});
+}
+
+TEST_F(Desk, ShowsItsOwnPreviewOfAReceiptThatNoProgramOpens)
+{
+    settings.turn("FormatPDF", true);
+    os::setDocumentOpener([](const QString& path) { throw os::NotOpened(path + " nu poate fi deschis!"); });
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "100");
+        clerk.expect<report::PreviewWindow>([&](report::PreviewWindow& preview) {
+            EXPECT_THAT(clerk.said(), HasSubstr("Nici un program nu poate arata chitanta in format PDF!"));
+            typeKeys(preview, "\n");
+        });
+        operate(desk, confirm);
+    });
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_THAT(reportText(printer.jobs[0].report).toStdString(), HasSubstr("POP ION"));
 }
 
 TEST_F(Desk, RecomputesWhenAColleagueWasQuicker)

@@ -85,6 +85,8 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
 
     os::writeFile(archive, "not an archive");
     office.add(Gospodar{.IDGOS = 1});
+    clerk.answerWithEnter("se sterg datele curente");
+    EXPECT_FALSE(pressInBackupWindow("LoadB")) << "Enter gives NU, and no archive is asked for";
     const auto restore = [&] {
         clerk.answer("Continuam operatiunea?", Raspuns::Da);
         clerk.pick({archive});
@@ -124,6 +126,26 @@ TEST_F(BackupWindows, AtCloseTheDaysArchiveIsWrittenAndSent)
 
     backUpAtClose(desktop, folder + "/15022027_0.zmr/not a folder");
     EXPECT_THAT(clerk.said(), HasSubstr("Eroare la salvare!"));
+}
+
+TEST_F(BackupWindows, WithoutAServiceNothingIsOfferedAndTheCauseIsSaid)
+{
+    writeLocalSetting(folders, "CONST", "AdresaWebServer", "");
+    const QString folder = office.scratch("Salvari");
+    os::makeFolder(folder);
+    backUpAtClose(desktop, folder);
+    EXPECT_TRUE(os::exists(folder + "/15022027_0.zmr"));
+
+    clerk.pick({archive});
+    EXPECT_FALSE(pressInBackupWindow("Button2"));
+    EXPECT_EQ(clerk.said(), "Informatie: Informatie: Salvare incheiata cu succes !\n");
+
+    clerk.expect<TForm21>([&](TForm21& window) {
+        click(window, "ServBut");
+        EXPECT_EQ(clerk.said(), std::string("Eroare: Copie la Distanta: ") + noRemoteService + "\n");
+        EXPECT_TRUE(window.isVisible());
+    });
+    EXPECT_FALSE(desktop.window<TForm21>().ArataSalvare());
 }
 
 TEST_F(BackupWindows, ANewAccountIsCheckedMailedAndVerified)

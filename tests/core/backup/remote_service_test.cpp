@@ -90,7 +90,7 @@ TEST_F(RemoteExchange, NeedsASoundAddress)
     service.page = "127.0.0.2";
     EXPECT_EQ(failureOf(), "Serverul nu raspunde!");
     writeLocalSetting(office.session.folders, "CONST", "AdresaWebServer", "");
-    EXPECT_EQ(failureOf(), "Nu aveti internet!");
+    EXPECT_EQ(failureOf(), noRemoteService);
 }
 
 TEST(RemoteAccount, TakesOnlyPlainAddresses)

@@ -93,7 +93,11 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         typeKeys(w, "pop ion\nnoua\n31.01.2026\nj\n\n\n");
         EXPECT_EQ(clerk.balloon(), "Suma: Suma incorecta!");
         screenshot(find(w, "Hint1"), "Balloon");
-        typeKeys(w, "12.5\n \n");
+        typeKeys(w, "x1o,5\n");
+        EXPECT_EQ(clerk.balloon(), "Suma: Aici se scrie doar un numar!");
+        screenshot(find(w, "Hint1"), "NumberBalloon");
+        EXPECT_EQ(focused(w), "Suma");
+        typeKeys(w, "\b12,5\n \n");
     });
     ASSERT_TRUE(fee.run());
     EXPECT_EQ(fee.Nume->text(), "POP ION");
@@ -129,6 +133,33 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_FALSE(desktop.window<FeeDialog>().run());
+}
+
+TEST_F(WindowKit, ADateIsTypedWholeAndNoneIsLeftHalfTyped)
+{
+    clerk.expect<FeeDialog>([&](FeeDialog& w) {
+        type(w, "Data", "01.11.2027");
+        // Clicked in the middle of the date, or come back to it, the clerk types it from its first digit.
+        clickInto(w, "Data", 7);
+        EXPECT_EQ(w.Data->findChild<QLineEdit*>()->cursorPosition(), 7);
+        typeKeys(w, "15061990");
+        EXPECT_EQ(w.Data->date(), QDate(1990, 6, 15));
+        typeKeys(w, "\t");
+        EXPECT_EQ(focused(w), "Tip");
+        press(w, Qt::Key_Backtab);
+        typeKeys(w, "31022027\t");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        screenshot(w, "FeeDialog");
+        EXPECT_EQ(focused(w), "Data");
+        EXPECT_EQ(textOf(w, "Data"), "31.02.2027");
+        typeKeys(w, "\n");
+        EXPECT_EQ(clerk.balloon(), "Data: Data incorecta!");
+        EXPECT_EQ(focused(w), "Data");
+        typeKeys(w, "28\n");
+        EXPECT_EQ(focused(w), "Tip");
+        EXPECT_EQ(w.Data->date(), QDate(2027, 2, 28));
+    });
+    fee.run();
 }
 
 TEST_F(WindowKit, ConfirmsOnceHoweverOftenItIsPressed)
@@ -171,8 +202,14 @@ TEST_F(WindowKit, MessagesAnswerWithTheButtonPressed)
         EXPECT_EQ(Mesaj("Stergere", "\rSigur?", TipMesaj::Confirmare, ButoaneMesaj::DaNu), answer);
     }
     EXPECT_EQ(Mesaj("Nimic", "Fara butoane", TipMesaj::Eroare, ButoaneMesaj{}), Raspuns::Renunt);
+
     showWarning("Titlu", "<b>unu</b>\r\ndoi");
     EXPECT_EQ(clerk.said(), "Atentie !: Titlu: <b>unu</b>\ndoi\n");
+    // Enter gives DA, but NU where DA would destroy.
+    clerk.answerWithEnter("Salvare");
+    EXPECT_TRUE(askYesNo("Salvare", "Salvam?"));
+    clerk.answerWithEnter("Stergere");
+    EXPECT_FALSE(askBeforeHarm("Stergere", "Sigur?"));
 }
 
 TEST_F(WindowKit, AnUnexpectedWindowFailsTheTestInsteadOfBlocking)
@@ -219,11 +256,21 @@ TEST_F(WindowKit, GridSortsAndKeepsItsCurrentRow)
 
 TEST_F(WindowKit, GridKeepsWhatIsTypedBeforeTheWindowActs)
 {
-    clerk.expect<DuesDialog>([](DuesDialog& w) {
+    clerk.expect<DuesDialog>([&](DuesDialog& w) {
         typeKeys(w, "\n70\n5");
         press(w, Qt::Key_Escape);
         EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));
-        typeKeys(w, "\n1x2\n");
+        // What follows a refused character is not joined to the digits before it.
+        for (const char* typed : {"1x2", "7.5"}) {
+            typeKeys(w, QString("\n") + typed + "\n");
+            EXPECT_EQ(clerk.balloon(), typed[1] == 'x'
+                                           ? "CellEditor: Aici se scrie doar un numar!"
+                                           : "CellEditor: Aici se scrie un numar intreg, fara zecimale!");
+            EXPECT_EQ(w.focusWidget()->property("text"), QString(typed[0]));
+            press(w, Qt::Key_Escape);
+            press(w, Qt::Key_Up);
+        }
+        typeKeys(w, "\n12\n");
     });
     EXPECT_TRUE(dues.run());
     EXPECT_EQ(dues.Lista->rows()[2].paid, 12);

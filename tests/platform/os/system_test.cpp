@@ -2,6 +2,7 @@
 #include "platform/os/file.h"
 #include "platform/os/program_file.h"
 #include "platform/os/registry.h"
+#include "platform/os/shell.h"
 #include "tests/support/files.h"
 
 #include <QRandomGenerator>
@@ -86,6 +87,19 @@ TEST(ProgramFile, IsKnownToBeRun)
     writeFile(idle, "program");
     EXPECT_FALSE(isBeingRun(idle));
     EXPECT_TRUE(isBeingRun(QCoreApplication::applicationFilePath()));
+}
+
+TEST(Shell, SaysWhenNoProgramOpensADocument)
+{
+    const QTemporaryDir folder;
+    // Where the associations of programs with documents are kept, there are none.
+    for (const char* place : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+        qputenv(place, folder.path().toLocal8Bit());
+    const QString document = folder.filePath("chitanta.zumiro-test");
+    writeFile(document, QByteArray(64, '\0'));
+    EXPECT_THROW(openDocument(document), NotOpened);
+    EXPECT_THAT([&] { openDocument(folder.filePath("lipsa.pdf")); },
+                ThrowsMessage<Error>(HasSubstr("nu poate fi deschis!")));
 }
 
 TEST(Registry, KeepsEachEditionsValues)

@@ -154,7 +154,9 @@ TEST_F(Buildings, ACompanysBarnIsTaxedAtTheAgriculturalQuota)
             type(d, "DataEval4", "10.05.2025");
             type(d, "ValoareN4", "250000");
             choose(d, "ActAgr4", "DA");
-            type(d, "DataDob", "01.06.2025");
+            // Clicked in the middle, the date is still typed from its day.
+            clickInto(d, "DataDob", 5);
+            typeKeys(d, "01062025");
             type(d, "DataIn", "01.06.2025");
         });
         EXPECT_THAT(clerk.said(), HasSubstr("Trebuie sa Adaugati ROL-ul la plata!"));
@@ -172,6 +174,9 @@ TEST_F(Buildings, ImportedBuildingsWithoutKeysAreChangedOneAtATime)
         enter(w, "CladEdit", [](TCladAddF&) {});
         EXPECT_THAT(gridColumn(w, "SMDBGrid4", "Impozit"), ElementsAre("268.00", "268.00", "268.00"));
         clickRow(w, "SMDBGrid4", 0);
+        clerk.answerWithEnter("stergeti cladirea");
+        click(w, "CladDel");
+        EXPECT_EQ(gridColumn(w, "SMDBGrid4", "Impozit").size(), 3u) << "Enter keeps the building";
         clerk.answer("stergeti cladirea", Raspuns::Da);
         click(w, "CladDel");
         EXPECT_THAT(clerk.said(), HasSubstr("Cladirea a fost stearsa."));

@@ -91,8 +91,9 @@ TEST_F(RegisterList, AddsAFileAfterItsChecksAndWarnings)
             type(d, "CapGosp", " rus   ana ");
             type(d, "Obs", observations);
             choose(d, "SCTE", "50");
-            clerk.answer("exista deja", Raspuns::Nu);
+            clerk.answerWithEnter("exista deja");
             click(d, "BitBtn1");
+            EXPECT_TRUE(d.isVisible()) << "Enter gives NU to a roll number that is taken";
             clerk.answer("exista deja", Raspuns::Da);
             clerk.answer("la ROL 120\nSC AGRO SRL", Raspuns::Da);
             click(d, "BitBtn1");
