@@ -1,5 +1,6 @@
 #include "core/documents/templates.h"
 #include "core/store/levies.h"
+#include "core/store/settings_file.h"
 #include "core/ui/admin/admin_window.h"
 #include "core/ui/backup/backup_window.h"
 #include "core/ui/backup/remote_copy_window.h"
@@ -127,6 +128,7 @@ const RestrictedAction actions[] = {
      "Doriti sa inchideti programul?"},
     {"the backup at closing time, and its remote copy", "++--",
      [](Rights& t) {
+         writeLocalSetting(t.desktop.session().folders, "CONST", "AdresaWebServer", "127.0.0.1:1");
          const auto before = filesOf(t.backupFolder).size();
          backUpAtClose(t.desktop, t.backupFolder);
          return filesOf(t.backupFolder).size() > before && t.asked("transmiteti salvarea si pe Server");
