@@ -38,9 +38,14 @@ void attempt(Database& db, const std::function<void(WriteTransaction&)>& upkeep)
 
 } // namespace
 
+QStringList requiredTables()
+{
+    return tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>();
+}
+
 bool isCompleteDataFolder(const QString& folder)
 {
-    return std::ranges::all_of(tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>(),
+    return std::ranges::all_of(requiredTables(),
                                [&](const QString& table) { return os::exists(folder + '/' + table); });
 }
 

@@ -7,7 +7,8 @@
 
 namespace zumiro {
 
-/// Whether the folder holds the eight tables without which it cannot serve as the shared data folder.
+/// The eight tables without which a folder cannot serve as the data folder.
+QStringList requiredTables();
 bool isCompleteDataFolder(const QString& folder);
 
 /// True only for the first start of the day, on whichever computer that is.

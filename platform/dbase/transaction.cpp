@@ -78,13 +78,17 @@ Transaction::OpenFile& Transaction::open(const QString& name)
     };
     if (recent_ && isSameString(*recent_))
         return *recent_;
-    for (auto& [key, file] : files_) {
-        if (isSameString(file))
-            return *(recent_ = &file);
-    }
-    for (auto& [key, file] : files_) {
-        if (file.name.size() == name.size() && file.name == name)
-            return file;
+    // A restore asks for thousands of names, each once, which only the map finds quickly.
+    constexpr std::size_t fewFiles = 32;
+    if (files_.size() <= fewFiles) {
+        for (auto& [key, file] : files_) {
+            if (isSameString(file))
+                return *(recent_ = &file);
+        }
+        for (auto& [key, file] : files_) {
+            if (file.name.size() == name.size() && file.name == name)
+                return file;
+        }
     }
     const auto [file, isNew] = files_.try_emplace(name.toLower());
     if (isNew && !isPlainFileName(name)) {
