@@ -18,7 +18,8 @@ bool claimDailyMaintenance(Database& db, QDate today);
 /// still does.
 void deleteOrphanRows(Database& db);
 
-/// A table that cannot be packed now, being in use elsewhere, waits for another day.
+/// A table that cannot be packed now, being in use elsewhere, waits for another day. The others are
+/// packed all the same, and then an Error names each table that is damaged.
 void packTables(Database& db, Progress& progress);
 
 /// Sets each record-id counter just past the largest key that any table still refers to.
