@@ -158,6 +158,8 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
                       QDir::toNativeSeparators(session.folders.CaleDate));
     copyIn(tx, FolderAnterior, files);
     protectPasswords(tx);
+    // The settings are the previous year's, whose note of the take-over is no concern of this year.
+    ScrieSet(tx, serverSection, takenOverKey(lastYear), "");
     ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
     ImportReport report{.skipped = AplicaCumparariVanzari(tx, transfers)};
     dropWhatHasLeft(tx);
