@@ -111,7 +111,8 @@ std::int64_t freeSpace(const QString& folder)
 {
     if (freeSpaceQuery())
         return freeSpaceQuery()(folder);
-    return QStorageInfo(folder).bytesAvailable();
+    const QStorageInfo volume(folder);
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
 }
 
 void setFreeSpaceQuery(std::function<std::int64_t(const QString& folder)> query)

@@ -74,7 +74,7 @@ void makeFolder(const QString& path);
 /// Makes the creation and removal of the folder's files as durable as their content.
 void syncFolder(const QString& path);
 
-/// The bytes that may still be written on the volume that holds the folder.
+/// The bytes that may still be written on the volume that holds the folder; -1 when it does not say.
 std::int64_t freeSpace(const QString& folder);
 /// Answers freeSpace in its place, for tests; an empty one removes it.
 void setFreeSpaceQuery(std::function<std::int64_t(const QString& folder)> query);

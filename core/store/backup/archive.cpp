@@ -365,15 +365,16 @@ private:
             const std::int64_t lent = !old.isEmpty() && os::hasOneName(old) ? QFileInfo(old).size() : 0;
             needed += std::max<std::int64_t>(0, entry->size - lent);
         }
+        // A volume that does not say, as a network share may not, is taken at its word when written.
         const std::int64_t free = os::freeSpace(folder);
-        if (needed <= free)
+        if (free < 0 || needed <= free)
             return;
         constexpr std::int64_t MB = 1024 * 1024;
         throw Error(QString("Arhiva %1 are nevoie de %2 MB pe disc, dar sunt liberi numai %3 MB!\n"
                             "Faceti loc pe disc si incercati din nou.")
                         .arg(QDir::toNativeSeparators(path_))
                         .arg((needed + MB - 1) / MB)
-                        .arg(std::max<std::int64_t>(free, 0) / MB));
+                        .arg(free / MB));
     }
 
     /// Moves the file of that name from the folder whose space is reused to `path`, unless it has a
