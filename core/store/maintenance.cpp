@@ -25,22 +25,31 @@ void resetCounter(WriteTransaction& tx, const QString& key)
         ScrieContor(tx, serverSection, key, next);
 }
 
-void attempt(Database& db, const std::function<void(WriteTransaction&)>& upkeep)
+/// The message of a damaged table, which must be mended, or nothing for one that is busy elsewhere
+/// and waits for another day. Either way nothing was changed.
+std::optional<QString> attempt(Database& db, const std::function<void(WriteTransaction&)>& upkeep)
 {
     try {
         WriteTransaction tx(db);
         upkeep(tx);
         tx.commit();
+    } catch (const dbase::DamagedTable& damage) {
+        return damage.message();
     } catch (const Error&) {
-        // Nothing was changed. A table that is damaged rather than busy says so when it is read.
     }
+    return std::nullopt;
 }
 
 } // namespace
 
+QStringList requiredTables()
+{
+    return tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>();
+}
+
 bool isCompleteDataFolder(const QString& folder)
 {
-    return std::ranges::all_of(tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>(),
+    return std::ranges::all_of(requiredTables(),
                                [&](const QString& table) { return os::exists(folder + '/' + table); });
 }
 
@@ -82,11 +91,15 @@ void packTables(Database& db, Progress& progress)
     const QStringList tables = tableNames<Datorii, DefZone, Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, SoldCalc,
                                           Chitante, UndelDat, UndelSold, CODCL, ChitAnul, Confirm>();
     progress.start("Incarcare ...", tables.size());
+    QStringList damaged;
     for (const QString& table : tables) {
-        attempt(db, [&](WriteTransaction& tx) { tx.PackTabel(table); });
+        if (const auto damage = attempt(db, [&](WriteTransaction& tx) { tx.PackTabel(table); }))
+            damaged << *damage;
         progress.step();
     }
     attempt(db, [](WriteTransaction& tx) { tx.AdaugaIndex("IDGOS", dbase::rowLayout<Datorii>().table()); });
+    if (!damaged.isEmpty())
+        throw Error("Compactarea zilnica a tabelelor nu s-a putut face:\n" + damaged.join('\n'));
 }
 
 void resetIdCounters(Database& db)

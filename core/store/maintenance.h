@@ -7,7 +7,8 @@
 
 namespace zumiro {
 
-/// Whether the folder holds the eight tables without which it cannot serve as the shared data folder.
+/// The eight tables without which a folder cannot serve as the data folder.
+QStringList requiredTables();
 bool isCompleteDataFolder(const QString& folder);
 
 /// True only for the first start of the day, on whichever computer that is.
@@ -17,7 +18,8 @@ bool claimDailyMaintenance(Database& db, QDate today);
 /// still does.
 void deleteOrphanRows(Database& db);
 
-/// A table that cannot be packed now, being in use elsewhere, waits for another day.
+/// A table that cannot be packed now, being in use elsewhere, waits for another day. The others are
+/// packed all the same, and then an Error names each table that is damaged.
 void packTables(Database& db, Progress& progress);
 
 /// Sets each record-id counter just past the largest key that any table still refers to.

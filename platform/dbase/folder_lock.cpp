@@ -2,7 +2,6 @@
 
 #include "platform/base/error.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 
 namespace zumiro::dbase {
@@ -25,10 +24,9 @@ bool waitFor(os::File& file, std::int64_t byte, os::File::Lock kind, QDeadlineTi
 
 } // namespace
 
-FolderLock::FolderLock(const QString& lockFile, os::File::Lock kind, std::chrono::milliseconds patience)
+FolderLock::FolderLock(const QString& lockFile, os::File::Lock kind, QDeadlineTimer deadline)
     : file_(lockFile, os::File::Mode::Create)
 {
-    const QDeadlineTimer deadline(patience);
     bool locked = waitFor(file_, gateByte, os::File::Lock::Exclusive, deadline);
     if (locked) {
         locked = waitFor(file_, dataByte, kind, deadline);

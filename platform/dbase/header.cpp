@@ -35,7 +35,8 @@ constexpr int digitsAt = 24;
 
 [[noreturn]] void failUnsupported(const QString& table)
 {
-    throw Error(QString("Tabela %1 nu este intr-un format acceptat (dBase III, IV, 5 sau 7)!").arg(table));
+    throw DamagedTable(
+        QString("Tabela %1 nu este intr-un format acceptat (dBase III, IV, 5 sau 7)!").arg(table));
 }
 
 const DescriptorLayout& layoutOfVersion(const QString& table, unsigned char version)
@@ -87,7 +88,7 @@ Field parseDescriptor(const char* descriptor, const DescriptorLayout& layout)
 
 void failDamaged(const QString& table)
 {
-    throw Error(QString("Tabela %1 este deteriorata!").arg(table));
+    throw DamagedTable(QString("Tabela %1 este deteriorata!").arg(table));
 }
 
 Header Header::create(const QString& table, const std::vector<Field>& fields)

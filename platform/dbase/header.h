@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/error.h"
 #include "platform/dbase/field.h"
 
 #include <vector>
@@ -46,6 +47,12 @@ private:
     int recordLength_ = 0;
 };
 
+/// A table file whose own bytes cannot be read as a table, unlike one that is only out of reach.
+struct DamagedTable : Error {
+    using Error::Error;
+};
+
+/// Throws DamagedTable.
 [[noreturn]] void failDamaged(const QString& table);
 
 } // namespace zumiro::dbase

@@ -18,7 +18,7 @@ Transaction::Transaction(Database& db, Lock kind) : db_(db)
         throw std::logic_error("a transaction is already open");
 
     if (db.owner_ == Database::Owner::Us)
-        lock(kind);
+        lock(kind, QDeadlineTimer(db.patience_));
     else if (kind == Lock::Exclusive)
         throw std::logic_error("another program's folder is only read");
 
@@ -33,7 +33,7 @@ Transaction::~Transaction()
     finish();
 }
 
-void Transaction::lock(Lock kind)
+void Transaction::lock(Lock kind, QDeadlineTimer deadline)
 {
     const QString control = folder() + '/' + Database::controlFolder;
     if (!db_.hasControlFolder_) {
@@ -43,14 +43,16 @@ void Transaction::lock(Lock kind)
         db_.hasControlFolder_ = true;
     }
 
-    lock_.emplace(control + "/lock", kind, db_.patience_);
+    lock_.emplace(control + "/lock", kind, deadline);
     journal_.emplace(folder(), control + "/journal");
     if (!journal_->isLive())
         return;
     if (kind == Lock::Exclusive)
         journal_->rollBack();
     else
-        lock(Lock::Exclusive); // a reader that has to mend the folder keeps it to itself this once
+        // A reader that has to mend the folder keeps it to itself this once. Its wait for that is part
+        // of the one wait that a transaction may make, or a reader could wait twice as long.
+        lock(Lock::Exclusive, deadline);
 }
 
 void Transaction::finish()
@@ -76,13 +78,17 @@ Transaction::OpenFile& Transaction::open(const QString& name)
     };
     if (recent_ && isSameString(*recent_))
         return *recent_;
-    for (auto& [key, file] : files_) {
-        if (isSameString(file))
-            return *(recent_ = &file);
-    }
-    for (auto& [key, file] : files_) {
-        if (file.name.size() == name.size() && file.name == name)
-            return file;
+    // A restore asks for thousands of names, each once, which only the map finds quickly.
+    constexpr std::size_t fewFiles = 32;
+    if (files_.size() <= fewFiles) {
+        for (auto& [key, file] : files_) {
+            if (isSameString(file))
+                return *(recent_ = &file);
+        }
+        for (auto& [key, file] : files_) {
+            if (file.name.size() == name.size() && file.name == name)
+                return file;
+        }
     }
     const auto [file, isNew] = files_.try_emplace(name.toLower());
     if (isNew && !isPlainFileName(name)) {

@@ -162,7 +162,7 @@ private:
     }
 
     static std::int64_t largest(const Table& table, const QString& column);
-    void lock(os::File::Lock kind);
+    void lock(os::File::Lock kind, QDeadlineTimer deadline);
 
     Database& db_;
     std::optional<FolderLock> lock_;

@@ -50,10 +50,11 @@ qint64 StreamClient::awaitAnswer()
     return size;
 }
 
-void StreamClient::receive(qint64 size, std::chrono::milliseconds silence, const Sink& sink)
+void StreamClient::receive(qint64 size, std::chrono::milliseconds silence, QDeadlineTimer end,
+                           const Sink& sink)
 {
     for (qint64 received = 0; received < size;) {
-        deadline_ = QDeadlineTimer(silence);
+        deadline_ = std::min(QDeadlineTimer(silence), end);
         const QByteArray piece = expect(Frame::Data).payload;
         require(!piece.isEmpty() && piece.size() <= size - received);
         sink(received, piece);

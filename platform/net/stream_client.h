@@ -23,8 +23,8 @@ public:
     void send(qint64 size, const QByteArray& description, const Source& source);
     /// The size of the server's stream.
     qint64 awaitAnswer();
-    /// A server silent for longer than `silence` counts as gone.
-    void receive(qint64 size, std::chrono::milliseconds silence, const Sink& sink);
+    /// A server silent for longer than `silence`, or not done by `end`, counts as gone.
+    void receive(qint64 size, std::chrono::milliseconds silence, QDeadlineTimer end, const Sink& sink);
 
 private:
     void wait(const std::function<bool()>& ready);

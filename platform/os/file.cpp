@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <mutex>
+#include <shared_mutex>
 
 namespace zumiro::os {
 namespace {
@@ -17,6 +19,32 @@ FileHook& fileHook()
 {
     static FileHook hook;
     return hook;
+}
+
+std::function<std::int64_t(const QString&)>& freeSpaceQuery()
+{
+    static std::function<std::int64_t(const QString&)> query;
+    return query;
+}
+
+/// The folders of every ExactNames that lasts, as QDir::cleanPath gives them; files are opened on
+/// several threads at once.
+struct ExactFolders {
+    std::shared_mutex guard;
+    QStringList folders;
+};
+
+ExactFolders& exactFolders()
+{
+    static ExactFolders exact;
+    return exact;
+}
+
+bool hasExactNames(const QString& path)
+{
+    ExactFolders& exact = exactFolders();
+    const std::shared_lock lock(exact.guard);
+    return !exact.folders.isEmpty() && exact.folders.contains(QDir::cleanPath(QFileInfo(path).path()));
 }
 
 const char* participle(FileOperation operation)
@@ -79,9 +107,39 @@ std::int64_t copyBytes(const File& from, File& to, std::int64_t offset, std::int
     return done;
 }
 
+std::int64_t freeSpace(const QString& folder)
+{
+    if (freeSpaceQuery())
+        return freeSpaceQuery()(folder);
+    const QStorageInfo volume(folder);
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
+}
+
+void setFreeSpaceQuery(std::function<std::int64_t(const QString& folder)> query)
+{
+    freeSpaceQuery() = std::move(query);
+}
+
+ExactNames::ExactNames(QStringList folders) : folders_(std::move(folders))
+{
+    for (QString& folder : folders_)
+        folder = QDir::cleanPath(folder);
+    ExactFolders& exact = exactFolders();
+    const std::scoped_lock lock(exact.guard);
+    exact.folders += folders_;
+}
+
+ExactNames::~ExactNames()
+{
+    ExactFolders& exact = exactFolders();
+    const std::scoped_lock lock(exact.guard);
+    for (const QString& folder : folders_)
+        exact.folders.removeOne(folder);
+}
+
 QString actualPath(const QString& path)
 {
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path) || hasExactNames(path))
         return path;
     const QFileInfo wanted(path);
     for (QDirIterator entry(wanted.path(), QDir::AllEntries | QDir::NoDotAndDotDot); entry.hasNext();) {

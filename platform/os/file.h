@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +73,24 @@ bool hasOneName(const QString& path);
 void makeFolder(const QString& path);
 /// Makes the creation and removal of the folder's files as durable as their content.
 void syncFolder(const QString& path);
+
+/// The bytes that may still be written on the volume that holds the folder; -1 when it does not say.
+std::int64_t freeSpace(const QString& folder);
+/// Answers freeSpace in its place, for tests; an empty one removes it.
+void setFreeSpaceQuery(std::function<std::int64_t(const QString& folder)> query);
+
+/// While it lasts, the names in these folders are taken as they are written. Only for folders that
+/// hold no name in another letter case than the one this process asks for, such as folders it has
+/// just made; matching a missing name would otherwise read the whole folder each time.
+class ExactNames {
+public:
+    explicit ExactNames(QStringList folders);
+    ExactNames(const ExactNames&) = delete;
+    ~ExactNames();
+
+private:
+    QStringList folders_;
+};
 
 enum class FileOperation { Open, Read, Write, Resize, Sync, Remove, Rename, Link };
 

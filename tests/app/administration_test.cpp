@@ -307,6 +307,12 @@ TEST_F(Administration, SetsAndClearsTheBackupAndAgriculturalFolders)
     administer([&](TForm4& w) {
         picking(w, "BitBtn3", scratch("lipsa"));
         EXPECT_THAT(clerk.said(), HasSubstr("Nu pot scrie in"));
+        // Archives kept with the data would each hold all those before them.
+        QFile::link(session.folders.CaleDate, scratch("alt nume"));
+        for (const QString& data : {session.folders.CaleDate.toUpper() + '/', scratch("alt nume")}) {
+            picking(w, "BitBtn3", data);
+            EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti salva aici!")) << data.toStdString();
+        }
         picking(w, "BitBtn3", folder);
         EXPECT_THAT(clerk.said(), HasSubstr("Salvari Automate este acum"));
         EXPECT_THAT(test::filesOf(folder), ElementsAre(testing::Pair("TEST.TXT", "somebody's notes")));

@@ -119,6 +119,19 @@ TEST_F(Startup, ATableInUseSkipsOnlyItsOwnPacking)
     EXPECT_EQ(recordsInFile<Pag1>(), 1) << "packing is done once a day";
 }
 
+/// Unlike a busy one, a damaged table is named after the day's packing, which packs the others and
+/// sets the counters all the same.
+TEST_F(Startup, ADamagedTableIsNamedByThePacking)
+{
+    leaveDeletedRow<Chitante>();
+    add(Gospodar{.IDGOS = 7});
+    os::writeFile(dataFile("Pag7.dbf"), os::readFile(dataFile("Pag7.dbf")).first(10));
+    EXPECT_THAT([&] { start(); }, FailsWith("nu s-a putut face:\nTabela Pag7.dbf"));
+    EXPECT_EQ(recordsInFile<Chitante>(), 0);
+    EXPECT_EQ(counter("IDGOS"), 8);
+    EXPECT_NO_THROW(start()) << "packing is done once a day";
+}
+
 TEST_F(Startup, ADamagedFileIsNamedAndLeftAlone)
 {
     for (const QString name : {"Gospodar.dbf", "Zumiro.set", "RegCasa.dbf"}) {

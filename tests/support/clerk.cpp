@@ -60,8 +60,10 @@ bool Clerk::eventFilter(QObject* watched, QEvent* event)
     if (window->objectName() == "Hint1") {
         balloon_ = (window->parent()->objectName() + ": " + textOf(*window, "Problema")).toStdString();
     } else if (window->objectName() == "Contor" && stopProgress_) {
-        if (auto& stop = find<QPushButton>(*window, "Button1"); !stop.isHidden())
+        if (auto& stop = find<QPushButton>(*window, "Button1"); !stop.isHidden()) {
+            screenshot(*window, "TContor");
             stop.click();
+        }
     } else if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) {
         // From inside the dialog's own event loop, which has yet to start.
         QTimer::singleShot(0, this, [this, dialog = QPointer(dialog)] {

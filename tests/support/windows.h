@@ -80,7 +80,7 @@ public:
     /// What the next file or folder chooser gives; nothing for giving up.
     void pick(const QStringList& paths) { picks_.push_back(paths); }
     /// Presses "Opreste" as soon as a progress window offers it.
-    void stopProgress() { stopProgress_ = true; }
+    void stopProgress(bool stop = true) { stopProgress_ = stop; }
 
     /// The messages with only OK since the last call, each as "Eroare: title: text\n".
     std::string said() { return std::exchange(said_, {}); }

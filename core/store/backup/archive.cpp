@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -106,18 +107,18 @@ struct Candidate {
     // Set by the thread that inflates it, before `done`.
     std::int64_t end = -1; ///< where its stream ended, once inflated whole
     bool sound = false;
-    std::exception_ptr failure; ///< of the files, not of the data
+    std::exception_ptr failure; ///< of the memory, not of the data
     bool done = false;
 };
 
 /// Entries do not say where they end, and only inflating tells. So every place where an entry may
 /// begin is inflated, on several threads at once, while the chain of entries from the first is
 /// followed: each one has to begin where the one before ended. Those that the chain passes by were
-/// bytes inside another entry's stream, and are thrown away.
+/// bytes inside another entry's stream: they are thrown away, and no longer inflated once it has.
 ///
-/// Each place is inflated into a file of its own, which the chain then names. When the space of
-/// older files is to be reused, the places are only inflated, to know the archive whole before any
-/// such file is given up, and the chain's entries are inflated again into their files.
+/// That first pass writes nothing, so that a hostile archive can fill no disk: the places are only
+/// inflated, to know the archive whole and how much room its files take before any is written or
+/// any older file given up. Then the chain's entries are inflated again into their files.
 class ArchiveReader {
 public:
     ArchiveReader(const QString& path, Progress& progress, bool durable, const QString& reusing)
@@ -125,41 +126,29 @@ public:
     {
         const os::File archive(path, Mode::Read);
         bytes_ = archive.read(0, archive.size());
+        if (!reusing.isEmpty()) {
+            for (const QString& name : QDir(reusing).entryList(QDir::Files | QDir::Hidden))
+                reusable_.insert(name.toCaseFolded(), reusing + '/' + name);
+        }
     }
     ArchiveReader(const ArchiveReader&) = delete;
 
     /// How many bytes of the archive inflating goes through, once for each pass.
-    std::int64_t steps() const { return bytes_.size() * (reusing_.isEmpty() ? 1 : 2); }
+    std::int64_t steps() const { return bytes_.size() * 2; }
 
-    void extractInto(const QString& folder)
+    void extractInto(const QString& folder, const ArchiveCheck& check)
     {
         const qint32 count = number(take(0, sizeof(qint32)));
-        if (count <= 0)
+        if (count <= 0) {
+            if (check)
+                check({});
             return;
+        }
         findCandidates();
-        if (!reusing_.isEmpty()) {
-            std::vector<std::size_t> chain;
-            if (const std::exception_ptr failure = inflateCandidates(count, chain))
-                std::rethrow_exception(failure);
-            writeEntries(chain, folder);
-            return;
-        }
-
-        parts_ = partsFolder(folder);
-        const auto removeParts = qScopeGuard([&] { QDir(parts_).removeRecursively(); });
         std::vector<std::size_t> chain;
-        const std::exception_ptr failure = inflateCandidates(count, chain);
-        // After a failure, what was extracted stays, though the failure to keep it must not hide why.
-        for (const std::size_t index : chain) {
-            try {
-                os::renameFile(partPath(index), folder + '/' + candidates_[index].name);
-            } catch (const Error&) {
-                if (!failure)
-                    throw;
-            }
-        }
-        if (failure)
+        if (const std::exception_ptr failure = inflateCandidates(count, chain))
             std::rethrow_exception(failure);
+        writeEntries(chain, folder, check);
     }
 
 private:
@@ -211,23 +200,6 @@ private:
         }
     }
 
-    /// A folder of the target that no entry can replace.
-    QString partsFolder(const QString& folder) const
-    {
-        for (int number = 0;; ++number) {
-            const QString name = QString("parts%1").arg(number);
-            const bool named = std::ranges::any_of(candidates_, [&](const Candidate& candidate) {
-                return candidate.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (!named && !os::exists(folder + '/' + name)) {
-                os::makeFolder(folder + '/' + name);
-                return folder + '/' + name;
-            }
-        }
-    }
-
-    QString partPath(std::size_t index) const { return parts_ + '/' + QString::number(index); }
-
     /// Inflates every candidate on helper threads and meanwhile follows the chain on this one.
     std::exception_ptr inflateCandidates(qint32 count, std::vector<std::size_t>& chain)
     {
@@ -247,15 +219,7 @@ private:
     {
         Candidate& candidate = candidates_[index];
         try {
-            if (parts_.isEmpty()) {
-                candidate.sound = inflateInto(nullptr, candidate, stop);
-            } else {
-                os::File target(partPath(index), Mode::Replace);
-                candidate.sound = inflateInto(&target, candidate, stop);
-                // Each thread waits for its own file, while the others inflate.
-                if (candidate.sound && durable_)
-                    target.sync();
-            }
+            candidate.sound = inflateInto(nullptr, candidate, stop);
         } catch (const std::exception&) {
             candidate.failure = std::current_exception();
         }
@@ -271,19 +235,21 @@ private:
         if (inflateInit(&stream) != Z_OK)
             throw std::bad_alloc();
         const auto end = qScopeGuard([&] { inflateEnd(&stream); });
-        QByteArray output(bufferSize, Qt::Uninitialized);
+        // One byte more than the entry says is enough to find that it lies.
+        QByteArray output(std::min<std::int64_t>(bufferSize, candidate.size + 1), Qt::Uninitialized);
         std::int64_t position = candidate.streamAt;
         std::int64_t written = 0;
         for (int status = Z_OK; status != Z_STREAM_END;) {
-            if (stop.stop_requested())
+            // A place that the chain has passed lay inside an entry.
+            if (stop.stop_requested() || (!target && candidate.at < reached_))
                 return false;
             const auto offered = uInt(std::min<std::int64_t>(bytes_.size() - position, bufferSize));
             stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes_.constData() + position));
             stream.avail_in = offered;
             stream.next_out = bytesOf(output);
-            stream.avail_out = bufferSize;
+            stream.avail_out = uInt(output.size());
             status = inflate(&stream, Z_NO_FLUSH);
-            const qsizetype produced = bufferSize - stream.avail_out;
+            const qsizetype produced = output.size() - stream.avail_out;
             position += offered - stream.avail_in;
             consumed_ += offered - stream.avail_in;
             if ((status != Z_OK && status != Z_STREAM_END) || written + produced > candidate.size)
@@ -312,7 +278,7 @@ private:
                     std::rethrow_exception(found->failure);
                 if (!found->sound)
                     damaged();
-                position = found->end;
+                position = reached_ = found->end;
             }
             // Bytes left over are files that the count denies.
             if (position != bytes_.size())
@@ -324,8 +290,8 @@ private:
     }
 
     /// Writes the chain's entries into the folder: of those with one name, the last, as though each
-    /// had replaced the one before.
-    void writeEntries(const std::vector<std::size_t>& chain, const QString& folder)
+    /// had replaced the one before. The check, and the room on the disk, come first.
+    void writeEntries(const std::vector<std::size_t>& chain, const QString& folder, const ArchiveCheck& check)
     {
         std::vector<Candidate*> entries;
         QSet<QString> named;
@@ -338,6 +304,13 @@ private:
         }
         // The largest first, since each goes through one thread.
         std::ranges::sort(entries, std::greater{}, &Candidate::size);
+        if (check) {
+            std::vector<ArchiveEntry> found;
+            for (const Candidate* entry : entries)
+                found.push_back({entry->name, entry->size});
+            check(found);
+        }
+        requireRoom(entries, folder);
 
         // Every reused file leaves its folder before a byte of it is written, so that a crash cannot
         // leave it there holding part of the archive.
@@ -353,12 +326,16 @@ private:
         std::exception_ptr failure;
         const unsigned threadCount = threadsFor(entries.size(), 8);
         {
+            std::stop_source stopping;
             std::vector<std::jthread> threads;
+            // Should the user stop, every thread stops before any is waited for.
+            const auto stopAll = qScopeGuard([&] { stopping.request_stop(); });
             for (unsigned thread = 0; thread < threadCount; ++thread) {
-                threads.emplace_back([&] {
+                threads.emplace_back([&, stop = stopping.get_token()] {
                     for (std::size_t index; (index = next++) < entries.size();) {
                         try {
-                            writeEntry(*entries[index], folder + '/' + entries[index]->name, reused[index]);
+                            writeEntry(*entries[index], folder + '/' + entries[index]->name, reused[index],
+                                       stop);
                         } catch (const std::exception&) {
                             const std::scoped_lock lock(guard_);
                             if (!failure)
@@ -377,12 +354,35 @@ private:
             std::rethrow_exception(failure);
     }
 
+    /// Refuses entries that need more room than the folder's disk has, before any is written. The
+    /// files whose space they will take lend theirs.
+    void requireRoom(const std::vector<Candidate*>& entries, const QString& folder) const
+    {
+        const bool lending = !reusable_.isEmpty() && QStorageInfo(reusing_) == QStorageInfo(folder);
+        std::int64_t needed = 0;
+        for (const Candidate* entry : entries) {
+            const QString old = lending ? reusable_.value(entry->name.toCaseFolded()) : QString();
+            const std::int64_t lent = !old.isEmpty() && os::hasOneName(old) ? QFileInfo(old).size() : 0;
+            needed += std::max<std::int64_t>(0, entry->size - lent);
+        }
+        // A volume that does not say, as a network share may not, is taken at its word when written.
+        const std::int64_t free = os::freeSpace(folder);
+        if (free < 0 || needed <= free)
+            return;
+        constexpr std::int64_t MB = 1024 * 1024;
+        throw Error(QString("Arhiva %1 are nevoie de %2 MB pe disc, dar sunt liberi numai %3 MB!\n"
+                            "Faceti loc pe disc si incercati din nou.")
+                        .arg(QDir::toNativeSeparators(path_))
+                        .arg((needed + MB - 1) / MB)
+                        .arg(free / MB));
+    }
+
     /// Moves the file of that name from the folder whose space is reused to `path`, unless it has a
     /// second name, whose content must stay.
     bool takeSpace(const QString& name, const QString& path) const
     {
-        const QString old = os::actualPath(reusing_ + '/' + name);
-        if (!os::hasOneName(old))
+        const QString old = reusable_.value(name.toCaseFolded());
+        if (old.isEmpty() || !os::hasOneName(old))
             return false;
         try {
             os::renameFile(old, path);
@@ -392,11 +392,14 @@ private:
         }
     }
 
-    void writeEntry(Candidate& entry, const QString& path, bool reused)
+    void writeEntry(Candidate& entry, const QString& path, bool reused, const std::stop_token& stop)
     {
         os::File target(path, reused ? Mode::Write : Mode::Replace);
-        if (!inflateInto(&target, entry, {}))
+        if (!inflateInto(&target, entry, stop)) {
+            if (stop.stop_requested())
+                return;
             damaged();
+        }
         if (reused)
             target.resize(entry.size);
         if (durable_)
@@ -404,6 +407,7 @@ private:
     }
 
     /// Waits until `done` holds, and meanwhile tells the progress how far inflating has come.
+    /// Throws when the user asks to stop.
     template <class Done>
     void waitReporting(Done done)
     {
@@ -412,7 +416,8 @@ private:
             over = finished_.wait_for(lock, std::chrono::milliseconds(50), done);
             lock.unlock();
             const std::int64_t consumed = std::min<std::int64_t>(consumed_, steps());
-            progress_.step(consumed - std::exchange(reported_, consumed));
+            if (!progress_.step(consumed - std::exchange(reported_, consumed)))
+                throw Error("Operatiunea a fost oprita!");
         }
     }
 
@@ -421,8 +426,11 @@ private:
     const bool durable_;
     const QString reusing_;
     QByteArray bytes_;
+    /// The files of `reusing_`, by their names in one letter case.
+    QHash<QString, QString> reusable_;
     std::vector<Candidate> candidates_;
-    QString parts_;
+    /// Where the chain has come to.
+    std::atomic<std::int64_t> reached_ = 0;
     std::atomic<std::int64_t> consumed_ = 0;
     std::int64_t reported_ = 0;
     std::mutex guard_;
@@ -463,11 +471,11 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText, bool durable, const QString& reusing)
+                 const QString& progressText, bool durable, const QString& reusing, const ArchiveCheck& check)
 {
     ArchiveReader reader(archivePath, progress, durable, reusing);
     progress.start(progressText, reader.steps());
-    reader.extractInto(folder);
+    reader.extractInto(folder, check);
 }
 
 QString bareFileName(const QString& name)

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 // The format of our "*.zmr" archives and of the agricultural register's "*.vkp", with numbers of
 // 32 bits, little-endian:
 //   the number of files
@@ -17,17 +20,27 @@ QStringList ListeazaFisiere(const QString& folder);
 /// Archives those files. A failure throws Error and leaves an earlier archive of that name as it was.
 void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& progress);
 
+/// An entry of an archive: the last of its name.
+struct ArchiveEntry {
+    QString name;
+    std::int64_t size = 0;
+};
+/// Sees an archive's entries before any is written, and throws Error to refuse them.
+using ArchiveCheck = std::function<void(const std::vector<ArchiveEntry>&)>;
+
 /// Writes every file of the archive into the folder, which must exist, and nothing outside it.
-/// Throws Error unless the whole archive is sound; what was written until then stays. When `durable`,
+/// The archive is first read through, which writes nothing; it is refused, by an Error, unless it is
+/// whole, the check accepts its entries and the folder's disk has room for them. Only then are they
+/// written; should that fail or the user stop, what was written until then stays. When `durable`,
 /// the files are on the disk before it returns.
 ///
-/// Given `reusing`, a folder on the same volume whose files are to go, the archive is first read
-/// through to know it whole, which writes nothing; then each of those files that has the name of an
-/// entry, and no second name, is moved into the folder and overwritten by it, which spares the disk
-/// both freeing its space and taking new. They are gone even when writing then fails.
+/// Given `reusing`, a folder on the same volume whose files are to go, each of those files that
+/// has the name of an entry, and no second name, is moved into the folder and overwritten by it,
+/// which spares the disk both freeing its space and taking new. They are gone even when writing
+/// then fails.
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
                  const QString& progressText = "Desfac baza de date...", bool durable = false,
-                 const QString& reusing = {});
+                 const QString& reusing = {}, const ArchiveCheck& check = {});
 
 /// What is left of a file name that came from outside once any drive and folders are dropped.
 /// Empty when that cannot name an ordinary file.

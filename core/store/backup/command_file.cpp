@@ -5,6 +5,9 @@
 #include "platform/base/error.h"
 #include "platform/os/file.h"
 
+#include <QFile>
+#include <QScopeGuard>
+
 #include <vector>
 
 namespace zumiro {
@@ -12,6 +15,8 @@ namespace {
 
 constexpr std::int64_t mostBytesOfLines = 64 * 1024;
 constexpr qsizetype longestValue = 1000;
+/// Each message is a box to close, and a response may hold thousands.
+constexpr qsizetype mostMessages = 3;
 
 struct Attachment {
     QString name;
@@ -61,15 +66,21 @@ QStringList extract(const os::File& file, std::optional<std::int64_t> start,
         return {};
     require(start && *start + total == file.size());
 
+    // A response is had whole or not at all, attachments included.
     QStringList names;
+    auto removeWritten = qScopeGuard([&] {
+        for (const QString& name : names)
+            QFile::remove(os::actualPath(folder + '/' + name));
+    });
     for (const auto& [name, size] : attachments) {
         if (!name.isEmpty()) {
+            names << name;
             os::File target(folder + '/' + name, os::File::Mode::Replace);
             require(os::copyBytes(file, target, *start, size) == size);
-            names << name;
         }
         *start += size;
     }
+    removeWritten.dismiss();
     return names;
 }
 
@@ -103,7 +114,7 @@ ServiceResponse ParseazaRaspuns(const QString& path, const QString& folder)
             response.needsVerification = value == "NO";
         else if (keyword == "/DATAIN")
             response.createdOn = value;
-        else if (keyword == "/MSG_DLG")
+        else if (keyword == "/MSG_DLG" && response.messages.size() < mostMessages)
             response.messages << value;
         else if (keyword == "#ATTACH")
             attachments.push_back(announced(value));

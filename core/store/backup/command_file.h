@@ -19,14 +19,14 @@ struct ServiceResponse {
     /// Whether the account still waits for the code sent by e-mail.
     std::optional<bool> needsVerification;
     std::optional<QString> createdOn;
-    /// For the user to see.
+    /// For the user to see: the first few.
     QStringList messages;
     /// The names of the files written.
     QStringList attachments;
 };
 
-/// Reads a response file and writes its attachments into the folder. Throws Error when it does not
-/// hold exactly the bytes that it announces.
+/// Reads a response file and writes its attachments into the folder. Throws Error, and leaves none of
+/// them, when it does not hold exactly the bytes that it announces or one cannot be written.
 ServiceResponse ParseazaRaspuns(const QString& path, const QString& folder);
 
 } // namespace zumiro

@@ -2,12 +2,14 @@
 
 #include "core/store/backup/archive.h"
 #include "core/store/database.h"
+#include "core/store/maintenance.h"
 #include "core/store/output_files.h"
 #include "platform/base/error.h"
 #include "platform/base/parallel.h"
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace zumiro {
@@ -58,6 +60,35 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 /// Where a restore moves the files that it replaces, within the data folder's `Control`.
 constexpr auto setAsidePrefix = "Vechi-";
 
+/// A restore replaces the whole data folder, so it must bring back every table that the start
+/// needs, and nothing that would take the place of one of the folder's own folders.
+void requireDataFolder(const QString& dataFolder, const std::vector<ArchiveEntry>& entries)
+{
+    QSet<QString> names, folders;
+    for (const ArchiveEntry& entry : entries) {
+        if (entry.size > 0)
+            names.insert(entry.name.toCaseFolded());
+    }
+    QStringList missing;
+    for (const QString& table : requiredTables()) {
+        if (!names.contains(table.toCaseFolded()))
+            missing << table;
+    }
+    if (!missing.isEmpty())
+        throw Error(QString("Arhiva nu este o salvare a bazei de date: ii lipsesc tabelele %1!")
+                        .arg(missing.join(", ")));
+
+    folders.insert(QString(Database::controlFolder).toCaseFolded());
+    for (const QString& folder : QDir(dataFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders.insert(folder.toCaseFolded());
+    for (const ArchiveEntry& entry : entries) {
+        if (folders.contains(entry.name.toCaseFolded()))
+            throw Error(QString("Arhiva contine fisierul %1, care nu poate fi pus in baza de date, "
+                                "unde un director are acelasi nume!")
+                            .arg(entry.name));
+    }
+}
+
 /// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
 void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
 {
@@ -68,7 +99,20 @@ void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
     WriteTransaction tx(db);
     StergeDirector(keptIn);
     os::makeFolder(keptIn);
+    const os::ExactNames madeAnew({keptIn});
     const QStringList replaced = ListeazaFisiere(tx.folder());
+    // An empty file stays, as it is no data, unless a restored file takes its name in another case.
+    // Then no name of the folder differs from a restored one by its letters' case alone, and each
+    // can be matched as written, which spares reading the whole folder for each file moved in.
+    const QSet<QString> replacedNames(replaced.begin(), replaced.end());
+    QSet<QString> restoredNames;
+    for (const QString& name : restored)
+        restoredNames.insert(name.toCaseFolded());
+    QStringList clashing;
+    for (const QString& name : QDir(tx.folder()).entryList(QDir::Files | QDir::Hidden)) {
+        if (!replacedNames.contains(name) && restoredNames.contains(name.toCaseFolded()))
+            clashing << name;
+    }
     inParallel(replaced.size(), threadsFor(replaced.size(), 4),
                [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
     os::syncFolder(keptIn);
@@ -83,10 +127,11 @@ void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
     if (!aside.isValid())
         throw Error(
             QString("Directorul %1 nu poate fi creat!").arg(QDir::toNativeSeparators(control.path())));
+    const os::ExactNames cleared({tx.folder(), aside.path()});
     // Should the commit fail and its rollback too, the journal still needs what is there.
     aside.setAutoRemove(false);
     const QString asideUnderFolder = QString(Database::controlFolder) + '/' + QDir(aside.path()).dirName();
-    for (const QString& name : replaced)
+    for (const QString& name : replaced + clashing)
         tx.setAside(name, asideUnderFolder + '/' + name);
     // Made anew, since a file kept by its second name must not take the content restored.
     for (const QString& name : restored)
@@ -128,7 +173,13 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     // What the last restore replaced is given up once the archive is known whole: its files of the
     // archive's names lend their space to the files restored.
     const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
-    DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true, DataBAK);
+    {
+        const os::ExactNames madeAnew({extracted.path()});
+        DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true, DataBAK,
+                    [&](const std::vector<ArchiveEntry>& entries) {
+                        requireDataFolder(session.db.folder(), entries);
+                    });
+    }
 
     // The rest of it goes only when this restore has succeeded. Should the folder then refuse to go,
     // the files just replaced stay under the other name.
@@ -150,13 +201,22 @@ QString dailyArchivePath(const QString& folder, QDate today)
     }
 }
 
+bool isDataFolder(const Folders& folders, const QString& folder)
+{
+    // Another spelling of the same folder, or another name of it, is the same folder.
+    const auto same = [](const QString& one, const QString& other) {
+        const QFileInfo first(one), second(other);
+        if (QDir::cleanPath(first.absoluteFilePath())
+                .compare(QDir::cleanPath(second.absoluteFilePath()), Qt::CaseInsensitive) == 0)
+            return true;
+        return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+    };
+    return same(folder, folders.CaleDate) || same(folder, folders.CaleLocala);
+}
+
 bool liesInDataFolder(const Folders& folders, const QString& archivePath)
 {
-    const QString folder = QDir::cleanPath(QFileInfo(archivePath).absolutePath());
-    const auto is = [&](const QString& data) {
-        return folder.compare(QDir::cleanPath(data), Qt::CaseInsensitive) == 0;
-    };
-    return is(folders.CaleDate) || is(folders.CaleLocala);
+    return isDataFolder(folders, QFileInfo(archivePath).absolutePath());
 }
 
 } // namespace zumiro

@@ -20,7 +20,9 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
 /// "21122026_0.zmr" in the folder, with the first number that no file has.
 QString dailyArchivePath(const QString& folder, QDate today);
 
-/// An archive kept there would go into every later archive, and be swept away by a restore.
+/// An archive kept in the data folder would go into every later archive, and be swept away by a
+/// restore.
+bool isDataFolder(const Folders& folders, const QString& folder);
 bool liesInDataFolder(const Folders& folders, const QString& archivePath);
 
 } // namespace zumiro

@@ -54,14 +54,14 @@ void sendRequest(net::StreamClient& client, const QStringList& commands,
 }
 
 void receiveResponse(net::StreamClient& client, const QString& path, std::chrono::milliseconds longestSilence,
-                     Progress& progress)
+                     QDeadlineTimer end, Progress& progress)
 {
     progress.start("Astept raspuns...", 0);
     const qint64 size = client.awaitAnswer();
     progress.start("Primesc raspunsul...", size);
     os::File response(path, os::File::Mode::Replace);
     try {
-        client.receive(size, longestSilence, [&](qint64 offset, const QByteArray& block) {
+        client.receive(size, longestSilence, end, [&](qint64 offset, const QByteArray& block) {
             response.write(offset, block);
             progress.step(block.size());
         });
@@ -122,14 +122,15 @@ ServiceResponse RemoteService::Transmite(const Credentials& account, const QStri
         throw Error(Oprire ? "Oprire fortata." : "Nu aveti internet!");
 
     progress.start("Conectare Server...", 0);
-    net::StreamClient client(QDeadlineTimer(Asteptare), Oprire);
+    const QDeadlineTimer end(longestExchange);
+    net::StreamClient client(std::min(QDeadlineTimer(Asteptare), end), Oprire);
     Conecteaza(client, host, account, session_.settings);
 
     const QString FisierRaspuns = FisierTemporar(session_.folders, "Primit", ".cmd");
     const auto cleanUp = qScopeGuard([&] { QFile::remove(FisierRaspuns); });
     try {
         sendRequest(client, commands, archive, progress);
-        receiveResponse(client, FisierRaspuns, longestSilence, progress);
+        receiveResponse(client, FisierRaspuns, longestSilence, end, progress);
     } catch (const net::NetworkError& error) {
         throw Error(error.failure == Failure::Broken ? "Eroare la transmisie." : "Oprire fortata.");
     }

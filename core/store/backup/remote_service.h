@@ -24,6 +24,9 @@ public:
     std::chrono::milliseconds Asteptare = std::chrono::seconds(60);
     /// For the page with the service's address, and between two blocks of the response.
     std::chrono::milliseconds longestSilence = std::chrono::seconds(30);
+    /// From connecting until the last byte of the response, so that a service which keeps sending
+    /// a byte now and then cannot hold the window for ever.
+    std::chrono::milliseconds longestExchange = std::chrono::minutes(30);
 
     /// One exchange, during which events are processed. The response's attachments go into "Temp".
     /// Throws Error with the reason when no sound response came.

@@ -57,14 +57,31 @@ void dropWhatHasLeft(WriteTransaction& tx)
     tx.removeIf<AutoDet>({"DataOut"}, [](const AutoDet& vehicle) { return vehicle.DataOut > 10'000; });
 }
 
-/// Gives the reason when it cannot.
-QString closePreviousYear(const QString& folder)
+/// Where a year notes the folder of the year that is taking it over.
+QString takenOverKey(int year)
+{
+    return "PRELUARE" + QString::number(year + 1);
+}
+
+/// The settings of a folder that is read without its lock, as the take-over reads it.
+IniFile settingsOf(const QString& folder)
 {
     const QString path = folder + '/' + settingsFileName;
+    return IniFile(path, os::exists(path) ? os::readFile(path) : QByteArray());
+}
+
+bool saysYes(const QString& value)
+{
+    return value.trimmed().toUpper() == u"DA";
+}
+
+/// Gives the reason when it cannot.
+QString writePreviousYear(const QString& folder, const QString& key, const QString& value)
+{
     try {
-        IniFile settings(path, os::exists(path) ? os::readFile(path) : QByteArray());
-        settings.setValue(serverSection, closedYearKey(lastYear), "DA");
-        os::writeFile(path, settings.bytes());
+        IniFile settings = settingsOf(folder);
+        settings.setValue(serverSection, key, value);
+        os::writeFile(folder + '/' + settingsFileName, settings.bytes());
         return {};
     } catch (const Error& error) {
         return error.message();
@@ -82,6 +99,11 @@ QString unacceptedRates(Session& session)
     }
 }
 
+QString closePreviousYear(const QString& folder)
+{
+    return writePreviousYear(folder, closedYearKey(lastYear), "DA");
+}
+
 /// Gives the log's path when it could be written.
 QString appendToLog(const Folders& folders, const QStringList& lines)
 {
@@ -97,6 +119,23 @@ QString appendToLog(const Folders& folders, const QStringList& lines)
 }
 
 } // namespace
+
+QString finishClosingOfYears(Session& session)
+{
+    // This year, taken over by the next one, which stopped before closing it.
+    const QString next =
+        QDir::fromNativeSeparators(CitesteSet(session.db, serverSection, takenOverKey(AnFiscal)));
+    if (!next.isEmpty() && !saysYes(CitesteSet(session.db, serverSection, closedYearKey(AnFiscal))) &&
+        os::exists(next) && saysYes(settingsOf(next).value(serverSection, closedYearKey(AnFiscal))))
+        ScrieSet(session.db, serverSection, closedYearKey(AnFiscal), "DA");
+
+    // The previous year, which this one took over. Only the take-over's commit notes it closed here.
+    const auto previous = CaleAnAnterior();
+    if (!previous || !saysYes(CitesteSet(session.db, serverSection, closedYearKey(lastYear))) ||
+        saysYes(settingsOf(*previous).value(serverSection, closedYearKey(lastYear))))
+        return {};
+    return closePreviousYear(*previous);
+}
 
 std::optional<QString> CaleAnAnterior()
 {
@@ -124,8 +163,14 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
     WriteTransaction tx(session.db);
     if (!tx.isEmpty<Gospodar>())
         throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
+    // So that the previous year, should this end between the commit and its closing, learns at its
+    // next start where to look whether it was taken over. Closing it will tell if it cannot be written.
+    writePreviousYear(FolderAnterior, takenOverKey(lastYear),
+                      QDir::toNativeSeparators(session.folders.CaleDate));
     copyIn(tx, FolderAnterior, files);
     protectPasswords(tx);
+    // The settings are the previous year's, whose note of the take-over is no concern of this year.
+    ScrieSet(tx, serverSection, takenOverKey(lastYear), "");
     ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
     ImportReport report{.skipped = AplicaCumparariVanzari(tx, transfers)};
     dropWhatHasLeft(tx);

@@ -28,6 +28,11 @@ struct ImportReport {
     QString unacceptedRates;
 };
 
+/// Ends the closing of a year that a take-over committed but was stopped before it closed the
+/// previous year: this one, when the next year has taken it over, or the one that this took over.
+/// Gives the reason why the previous year cannot be closed; empty when nothing is left to do.
+QString finishClosingOfYears(Session& session);
+
 /// Starts this year, which must have no taxpayer yet, from the previous one's data folder: all or
 /// nothing. The previous year is closed last. The program must be started again afterwards.
 ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportChoices choices,

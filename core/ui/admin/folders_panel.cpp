@@ -1,6 +1,7 @@
 #include "core/ui/admin/folders_panel.h"
 
 #include "core/rules/setting_keys.h"
+#include "core/store/backup/data_backup.h"
 #include "core/store/chosen_folders.h"
 #include "core/store/maintenance.h"
 
@@ -112,6 +113,10 @@ void FoldersPanel::chooseBackups()
     const auto folder = askFolder("Indicati calea salvarilor automate");
     if (!folder)
         return;
+    if (isDataFolder(session_.folders, *folder)) {
+        showError("Stabilire cale salvari", "\nNu puteti salva aici!\nAlegeti alta cale decat baza de date!");
+        return;
+    }
     if (!canWriteIn(*folder)) {
         showError("Stabilire cale salvari",
                   "Nu pot scrie in " + *folder + " !\nAlegeti alta cale, unde sa pot scrie!");

@@ -19,7 +19,7 @@ bool RestaureazaArhiva(Session& session, const QString& archivePath)
 {
     bool restored = false;
     try {
-        TContor progress;
+        TContor progress(TContor::WithStop);
         restored = restoreDataFolder(session, archivePath, progress);
     } catch (const Error& error) {
         showError("Restaurare date", "Restaurare esuata!\n" + error.message());

@@ -109,6 +109,9 @@ void backUpAtClose(Desktop& desktop, const QString& folder)
     QString reason;
     bool saved = false;
     try {
+        // A folder chosen before the administration refused it.
+        if (liesInDataFolder(desktop.session().folders, path))
+            throw Error("Nu puteti salva aici!");
         os::makeFolder(folder);
         saved = saveArchive(desktop.session(), path);
     } catch (const Error& error) {

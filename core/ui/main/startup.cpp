@@ -3,6 +3,7 @@
 #include "core/documents/templates.h"
 #include "core/rules/edition.h"
 #include "core/store/maintenance.h"
+#include "core/store/new_year/take_over.h"
 #include "core/store/schema.h"
 #include "core/store/settings_store.h"
 #include "core/ui/kit/message.h"
@@ -52,6 +53,10 @@ Folders prepareFolders(const QString& programFolder)
 std::exception_ptr prepareData(Session& session, Progress& progress)
 {
     CreeazaTabele(session.db);
+    if (const QString notClosed = finishClosingOfYears(session); !notClosed.isEmpty())
+        showError("Initializare An Nou",
+                  QString("\nAnul %1 nu a putut fi inchis; nu mai operati in el!\n").arg(AnFiscal - 1) +
+                      notClosed);
     IncarcaSetari(session);
     if (const QString refused = unacceptedSettings(session.settings); !refused.isEmpty())
         showWarning(unacceptedSettingsTitle, refused);
@@ -63,14 +68,21 @@ std::exception_ptr prepareData(Session& session, Progress& progress)
         deleteOrphanRows(session.db);
     VerificaModele(session.folders.CaleDate);
 
+    // A damaged table, which the packing names, must not keep the counters from being set.
+    std::exception_ptr failure;
     try {
         if (firstOfTheDay)
             packTables(session.db, progress);
-        resetIdCounters(session.db);
-        return {};
     } catch (const Error&) {
-        return std::current_exception();
+        failure = std::current_exception();
     }
+    try {
+        resetIdCounters(session.db);
+    } catch (const Error&) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    return failure;
 }
 
 } // namespace zumiro

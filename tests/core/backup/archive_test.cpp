@@ -97,6 +97,25 @@ TEST_F(Unpacking, EntriesInsideAnEntryStayThere)
     EXPECT_EQ(fromArchive(number(1) + entry("kept.zmr", kept)), (Files{{"kept.zmr", kept}}));
 }
 
+/// Not the places inside an entry that look like entries, nor the entries of an archive cut short.
+TEST_F(Unpacking, NothingIsWrittenUntilTheArchiveIsKnownWhole)
+{
+    QByteArray noise(32 * 1024, 0);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray inner =
+        number(2) + entry("inner.dbf", noise.first(9000)) + entry("b", noise.mid(9000, 99));
+    const QByteArray whole = number(2) + entry("kept.zmr", noise.first(100) + inner) + entry("last", "end");
+    int writes = 0;
+    os::setFileHook([&](os::FileOperation operation, const QString& path) {
+        writes += operation == os::FileOperation::Write && path.contains("/a/b/");
+    });
+    EXPECT_THROW(fromArchive(whole.chopped(1)), Error);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(fromArchive(whole).size(), 2u);
+    os::setFileHook({});
+    EXPECT_EQ(writes, 2) << "each entry's one block";
+}
+
 TEST_F(Unpacking, NamesInAnArchiveLoseTheirFolders)
 {
     EXPECT_EQ(fromArchive(number(3) + entry("..\\..\\x.dbf", "1") + entry("../y", "2") + entry("C:z", "3")),

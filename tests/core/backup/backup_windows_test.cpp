@@ -93,9 +93,12 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
         return pressInBackupWindow("LoadB");
     };
     EXPECT_FALSE(restore());
+    EXPECT_THAT(clerk.said(), HasSubstr("Restaurare esuata!"));
     os::writeFile(archive, QByteArray(4, 0)); // sound, but of no files
     EXPECT_FALSE(restore());
-    EXPECT_EQ(QString::fromStdString(clerk.said()).count("Restaurare esuata!"), 2);
+    EXPECT_THAT(clerk.said(),
+                HasSubstr("Restaurare esuata!\nArhiva nu este o salvare a bazei de date: ii lipsesc "
+                          "tabelele Gospodar.dbf"));
 
     clerk.pick({archive});
     clerk.answer("Vreti sa inlocuiti salvarea", Raspuns::Da);
@@ -104,6 +107,11 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
     EXPECT_THAT(clerk.said(), HasSubstr("Salvare incheiata cu succes !"));
 
     office.add(Gospodar{.IDGOS = 2});
+    clerk.stopProgress();
+    EXPECT_FALSE(restore());
+    EXPECT_THAT(clerk.said(), HasSubstr("Restaurare esuata!\nOperatiunea a fost oprita!"));
+    EXPECT_EQ(office.all<Gospodar>().size(), 2u);
+    clerk.stopProgress(false);
     EXPECT_TRUE(restore());
     EXPECT_THAT(clerk.said(), HasSubstr("Va rog sa porniti programul din nou !"));
     EXPECT_EQ(office.all<Gospodar>().size(), 1u);

@@ -1,9 +1,13 @@
 #include "core/store/backup/archive.h"
 #include "core/store/backup/data_backup.h"
+#include "core/store/maintenance.h"
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
+
+#include <QElapsedTimer>
+#include <QtEndian>
 
 namespace zumiro {
 namespace {
@@ -11,6 +15,44 @@ namespace {
 using Files = std::map<QString, QByteArray>;
 
 Progress silent;
+
+/// The tables that a restore must bring back, each a few bytes, and the files given.
+Files withTables(const QString& mark, Files files)
+{
+    for (const QString& table : requiredTables())
+        files.try_emplace(table, (mark + ' ' + table).toLatin1());
+    return files;
+}
+
+QByteArray number(qsizetype value)
+{
+    const qint32 little = qToLittleEndian(qint32(value));
+    return {reinterpret_cast<const char*>(&little), sizeof little};
+}
+
+/// qCompress gives zlib's stream after a length of its own, but nothing for nothing.
+QByteArray entry(const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray stream =
+        content.isEmpty() ? QByteArray::fromHex("789c030000000001") : qCompress(content).mid(4);
+    return number(name.size()) + name + number(content.size()) + stream;
+}
+
+QByteArray archiveOf(const Files& files)
+{
+    QByteArray bytes = number(qsizetype(files.size()));
+    for (const auto& [name, content] : files)
+        bytes += entry(name.toLatin1(), content);
+    return bytes;
+}
+
+/// Says stop once it has been asked for `steps` calls, and counts them.
+struct Stopping : Progress {
+    explicit Stopping(int steps) : steps(steps) {}
+    bool step(qint64) override { return ++calls < steps; }
+    int steps;
+    int calls = 0;
+};
 
 const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments) {
     Session session(Folders::local(arguments[0]));
@@ -46,7 +88,7 @@ protected:
         return test::filesOf(folders.CaleDate);
     }
 
-    const Files saved = {{"A.dbf", "saved table"}, {"s.mpg", "saved users"}};
+    const Files saved = withTables("saved", {{"A.dbf", "saved table"}, {"s.mpg", "saved users"}});
     const Files later = {{"A.dbf", "a later, longer table"}, {"New.rtf", "later template"}};
 
     test::Office office;
@@ -214,6 +256,113 @@ TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)
         ASSERT_EQ(data(), saved) << n;
         ASSERT_THAT(test::filesOf(DataBAK), testing::AnyOf(saved, later)) << n;
     }
+}
+
+} // namespace
+} // namespace zumiro
+
+namespace zumiro {
+namespace {
+
+/// Each is refused before the data or the last one's copy change, with what is wrong in Romanian.
+TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
+{
+    Files noPag7 = saved;
+    noPag7.erase("Pag7.dbf");
+    const std::pair<Files, const char*> cases[] = {
+        {{{"a.txt", "1"}, {"b.txt", "2"}, {"c.txt", "3"}},
+         "ii lipsesc tabelele Gospodar.dbf, Pag1.dbf, Pag2.dbf, Pag4.dbf, Pag7.dbf, Pag8.dbf, Datorii.dbf, "
+         "SoldCalc.dbf!"},
+        {noPag7, "ii lipsesc tabelele Pag7.dbf!"},
+        {withTables("saved", {{"Gospodar.dbf", ""}}), "ii lipsesc tabelele Gospodar.dbf!"},
+        {withTables("saved", {{"control", "a file"}}),
+         "Arhiva contine fisierul control, care nu poate fi pus"},
+        {withTables("saved", {{"SABLOANE", "a file"}}),
+         "Arhiva contine fisierul SABLOANE, care nu poate fi pus"},
+        {{}, "ii lipsesc tabelele Gospodar.dbf"},
+    };
+    os::makeFolder(folders.CaleDate + "/Sabloane");
+    const Files before = {{"Control", "kept by the restore before"}, {"A.dbf", "from the restore before"}};
+    os::makeFolder(DataBAK);
+    for (const auto& [name, content] : before)
+        os::writeFile(DataBAK + '/' + name, content);
+    holdOnly(later);
+    for (const auto& [files, reason] : cases) {
+        os::writeFile(archive, archiveOf(files));
+        try {
+            restoreDataFolder(office.session, archive, silent);
+            ADD_FAILURE() << reason;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(reason));
+            EXPECT_FALSE(error.message().contains(folders.CaleProgram));
+        }
+        EXPECT_EQ(data(), later);
+        EXPECT_EQ(test::filesOf(DataBAK), before) << reason;
+    }
+}
+
+/// The room is weighed before anything is written: what the disk has, and what the last one's copy
+/// lends. Nothing is written while the archive is read through.
+TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
+{
+    const Files large = withTables("saved", {{"Datorii.dbf", QByteArray(300'000, 'd')}});
+    os::writeFile(archive, archiveOf(large));
+    std::int64_t total = 0;
+    for (const auto& [name, content] : large)
+        total += content.size();
+    os::makeFolder(DataBAK);
+    os::writeFile(DataBAK + "/Datorii.dbf", QByteArray(100'000, 'o'));
+    holdOnly(later);
+
+    std::int64_t free = 0;
+    os::setFreeSpaceQuery([&](const QString&) { return free; });
+    int written = 0;
+    os::setFileHook([&](os::FileOperation operation, const QString& path) {
+        written += operation == os::FileOperation::Write && path.contains("/Control/GMT");
+    });
+    for (const std::int64_t room : {std::int64_t(0), total - 100'000 - 1}) {
+        free = room;
+        EXPECT_THAT([&] { restoreDataFolder(office.session, archive, silent); },
+                    FailsWith("are nevoie de 1 MB pe disc, dar sunt liberi numai 0 MB!"));
+        EXPECT_EQ(written, 0);
+        EXPECT_EQ(data(), later);
+        EXPECT_EQ(test::filesOf(DataBAK).at("Datorii.dbf"), QByteArray(100'000, 'o'));
+    }
+    free = total - 100'000;
+    EXPECT_TRUE(restoreDataFolder(office.session, archive, silent));
+    os::setFileHook({});
+    os::setFreeSpaceQuery({});
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(data(), large);
+}
+
+/// The time of a restore grows with its files, not with their square, and the user may stop it
+/// meanwhile, which leaves the data and the last one's copy as they were.
+TEST_F(DataBackup, ARestoreOfManySmallFilesIsQuickAndStops)
+{
+    Files many = saved;
+    for (int file = 0; file < 20'000; ++file)
+        many[QString("f%1").arg(file)] = QByteArray(1, char('a' + file % 26));
+    os::writeFile(archive, archiveOf(many));
+    os::makeFolder(DataBAK);
+    os::writeFile(DataBAK + "/f7", "from the restore before");
+    holdOnly(later);
+
+    for (const int steps : {1, 40}) {
+        Stopping stopping(steps);
+        EXPECT_THAT([&] { restoreDataFolder(office.session, archive, stopping); }, FailsWith("oprita"));
+        EXPECT_EQ(stopping.calls, steps);
+        EXPECT_EQ(data(), later);
+    }
+    EXPECT_EQ(test::filesOf(DataBAK), (Files{{"f7", "from the restore before"}}));
+
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    // Some 3 s where the files' syncs cost nothing, and over 300 s when it grew with the square.
+    RecordProperty("milliseconds", int(took.elapsed()));
+    EXPECT_LT(took.elapsed(), 90'000);
+    EXPECT_TRUE(data() == many);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/store/settings_file.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace zumiro::test {
 
@@ -80,6 +81,16 @@ void FakeService::sendResponse(QTcpSocket& client)
     if (!responses_.empty()) {
         response = responses_.front();
         responses_.pop_front();
+    }
+    if (fault == Fault::DripsResponse) {
+        client.write(Frame::announcing(response.size(), "raspuns").bytes());
+        auto* drip = new QTimer(&client);
+        QObject::connect(drip, &QTimer::timeout, [&client, response, sent = qsizetype(0)]() mutable {
+            if (sent < response.size())
+                client.write(Frame{Frame::Data, response.mid(sent++, 1)}.bytes());
+        });
+        drip->start(dripEvery);
+        return;
     }
     if (fault != Fault::CutsBeforeResponse) {
         const int lie = fault == Fault::SendsTooMuch ? -1 : fault == Fault::None ? 0 : 1000;

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 
+#include <chrono>
 #include <deque>
 
 namespace zumiro::test {
@@ -22,7 +23,8 @@ public:
         NeverResponds,
         CutsResponse,
         StallsResponse,
-        SendsTooMuch
+        SendsTooMuch,
+        DripsResponse, ///< one byte at a time, each within the silence allowed
     };
 
     /// Writes the page's address into the installation's settings.
@@ -32,6 +34,7 @@ public:
     void respond(const QByteArray& lines, const QByteArray& name = {}, const QByteArray& attached = {});
 
     Fault fault = Fault::None;
+    std::chrono::milliseconds dripEvery{100};
     QByteArray page;
 
     QByteArray pageRequest;

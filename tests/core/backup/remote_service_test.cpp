@@ -60,6 +60,7 @@ TEST_F(RemoteExchange, EveryFailureHasItsReasonAndLeavesNothingBehind)
         const char* reason;
         std::chrono::milliseconds waitingLimit = 60s;
         std::chrono::milliseconds silence = 30s;
+        std::chrono::milliseconds exchange = 30min;
     } cases[] = {
         {Fault::RefusesLogin, "Serverul nu raspunde!"},
         {Fault::SilentAtLogin, "Timp de asteptare prea mare!", 100ms},
@@ -69,15 +70,39 @@ TEST_F(RemoteExchange, EveryFailureHasItsReasonAndLeavesNothingBehind)
         {Fault::CutsResponse, "Eroare la transmisie."},
         {Fault::StallsResponse, "Eroare la transmisie.", 60s, 1500ms},
         {Fault::SendsTooMuch, "Eroare la transmisie."},
+        {Fault::DripsResponse, "Eroare la transmisie.", 60s, 1s, 2s},
         {Fault::None, ""},
     };
-    for (const auto& [fault, reason, waitingLimit, silence] : cases) {
+    // Its bare "/END" would take 3 s.
+    service.dripEvery = 500ms;
+    for (const auto& [fault, reason, waitingLimit, silence, exchange] : cases) {
         service.fault = fault;
         remote.Asteptare = waitingLimit;
         remote.longestSilence = silence;
+        remote.longestExchange = exchange;
         EXPECT_EQ(failureOf(office.scratch("a.zmr")), reason) << int(fault);
         EXPECT_TRUE(test::filesOf(office.session.folders.CaleTemp).empty());
     }
+}
+
+/// Each message of the service is a box to close: one response shows a few, however many it holds.
+TEST_F(RemoteExchange, ShowsAFewMessagesOfAResponse)
+{
+    service.respond(QByteArray("/MSG_DLG Mesajul\r\n").repeated(3000));
+    EXPECT_EQ(remote.Transmite(account, {"/INFO"}, silent).messages, QStringList(3, "Mesajul"));
+}
+
+/// A response is had whole or not at all: an attachment that cannot be written takes the others with it.
+TEST_F(RemoteExchange, AFailedAttachmentLeavesNoneInTemp)
+{
+    service.respond("#ATTACH a : 2\r\n#ATTACH b : 3", {}, "12345");
+    os::setFileHook([](os::FileOperation operation, const QString& path) {
+        if (operation == os::FileOperation::Open && path.endsWith("/b"))
+            throw Error("Discul este plin!");
+    });
+    EXPECT_EQ(failureOf(), "Discul este plin!");
+    os::setFileHook({});
+    EXPECT_TRUE(test::filesOf(office.session.folders.CaleTemp).empty());
 }
 
 TEST_F(RemoteExchange, NeedsASoundAddress)

@@ -1,9 +1,11 @@
+#include "core/rules/edition.h"
 #include "core/rules/taxes.h"
 #include "core/store/login.h"
 #include "core/store/new_year/take_over.h"
 #include "core/store/schema.h"
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
+#include "platform/os/registry.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
 
@@ -368,6 +370,39 @@ TEST_F(NewYear, AFailedFileOperationLeavesTheOldDataOrTheNew)
             return broke;
         },
         1);
+}
+
+/// A take-over stopped between its commit and the closing of the previous year leaves the previous
+/// year open, and the next start of either year closes it, or says why it cannot.
+TEST_F(NewYear, TheNextStartOfEitherYearFinishesTheClosing)
+{
+    makePreviousYear();
+    os::ScrieReg(previousEdition, "Cale", scratch("Zumiro 2026"));
+    takeOver(session, previous);
+    const QByteArray closed = os::readFile(previous + "/Zumiro.set");
+    const QByteArray stopped = QByteArray(closed).replace("ADMINBLOCAT2026=DA", "ADMINBLOCAT2026=NU");
+    ASSERT_TRUE(closed.contains("PRELUARE2027=") && stopped != closed);
+
+    os::writeFile(previous + "/Zumiro.set", stopped);
+    os::setFileHook([](os::FileOperation operation, const QString& path) {
+        if (operation == os::FileOperation::Rename && path.contains("2026"))
+            throw Error("Accesul este interzis!");
+    });
+    EXPECT_THAT(finishClosingOfYears(session).toStdString(), HasSubstr("Accesul este interzis!"));
+    os::setFileHook({});
+    EXPECT_FALSE(previousIsClosed());
+    EXPECT_EQ(finishClosingOfYears(session), "");
+    EXPECT_TRUE(previousIsClosed());
+
+    // This year, as the next one takes it over: closed once that one says so.
+    const QString next = scratch("Zumiro 2028/Data");
+    ScrieSet(db, serverSection, "PRELUARE2028", QDir::toNativeSeparators(next));
+    os::makeFolder(next);
+    for (const char* state : {"NU", "DA"}) {
+        os::writeFile(next + "/Zumiro.set", QByteArray("[SERVER]\r\nADMINBLOCAT2027=") + state + "\r\n");
+        finishClosingOfYears(session);
+        EXPECT_EQ(CitesteSet(db, serverSection, "ADMINBLOCAT2027"), state == QByteArray("DA") ? "DA" : "");
+    }
 }
 
 TEST_F(NewYear, APowerCutLeavesTheOldDataOrTheNew)

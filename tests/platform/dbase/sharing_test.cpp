@@ -1,7 +1,11 @@
+#include "platform/dbase/journal.h"
 #include "tests/platform/dbase/ledger.h"
 #include "tests/support/child_process.h"
 
+#include <QElapsedTimer>
+
 #include <numeric>
+#include <thread>
 
 namespace zumiro::dbase {
 namespace {
@@ -30,6 +34,13 @@ const ChildProgram appending("appending", [](const QStringList& arguments) {
             tx.where<Entry>("ID", count).size() != 1)
             throw std::runtime_error("saw half a transaction");
     }
+});
+
+/// Arguments: folder, the file operation to die at.
+const ChildProgram dyingWriter("dying writer", [](const QStringList& arguments) {
+    Database db(arguments[0]);
+    test::atFileOperation(arguments[1].toInt(), ChildProgram::die);
+    change(db, [](WriteTransaction& tx) { tx.insert(Entry{.ID = 9}); });
 });
 
 TEST(SharedFolder, EightComputersLoseNoRowAndDrawNoIdTwice)
@@ -63,6 +74,35 @@ TEST(SharedFolder, ReadersShareTheLockAndAWaitThatLastsIsAnError)
         EXPECT_THAT([&] { ReadTransaction{other}; }, FailsWith("ocupata"));
     }
     EXPECT_NO_THROW(WriteTransaction{other});
+}
+
+/// A reader that finds a writer's journal live must mend the folder, and asks for it alone; the
+/// time it waited for its shared lock counts against the same patience.
+TEST(SharedFolder, AReaderThatMustMendTheFolderWaitsNoLongerInAll)
+{
+    using namespace std::chrono;
+    Ledger ledger;
+    const QString control = ledger.folder.filePath("Control");
+    for (int n = 1; !Journal(ledger.folder.path(), control + "/journal").isLive(); ++n)
+        ASSERT_EQ(dyingWriter.run({ledger.folder.path(), QString::number(n)}), ChildProgram::diedCode);
+
+    // Another computer writes for 60 % of the patience, then goes on reading for as long again.
+    constexpr milliseconds patience = 2s;
+    ledger.db.setPatience(patience);
+    os::File other(control + "/lock", os::File::Mode::Create);
+    ASSERT_TRUE(other.tryLock(1, os::File::Lock::Exclusive));
+    std::jthread reading([&] {
+        std::this_thread::sleep_for(patience * 6 / 10);
+        other.tryLock(1, os::File::Lock::Shared);
+        std::this_thread::sleep_for(patience * 6 / 10);
+        other.unlock(1);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT([&] { ReadTransaction{ledger.db}; }, FailsWith("ocupata"));
+    EXPECT_LT(milliseconds(waited.elapsed()), patience * 11 / 10);
+    reading.join();
+    EXPECT_EQ(ledger.entries().size(), 0u) << "the next one mends it";
 }
 
 } // namespace
