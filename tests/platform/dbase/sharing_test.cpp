@@ -95,6 +95,8 @@ TEST(SharedFolder, AReaderThatMustMendTheFolderWaitsNoLongerInAll)
         std::this_thread::sleep_for(patience * 6 / 10);
         other.tryLock(1, os::File::Lock::Shared);
         std::this_thread::sleep_for(patience * 6 / 10);
+        // A POSIX lock became shared; Windows holds both, and each takes an unlock.
+        other.unlock(1);
         other.unlock(1);
     });
     QElapsedTimer waited;
