@@ -24,6 +24,7 @@ QString reasonOf(int error)
     case EDQUOT: return "discul este plin";
     case EISDIR: return "este un director";
     case ENOTDIR: return "calea este gresita";
+    case ENAMETOOLONG: return "numele este prea lung";
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
