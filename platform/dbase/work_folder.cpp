@@ -69,11 +69,6 @@ void removeAbandonedWork(const QString& controlFolder)
         }
         QFile::remove(holderPath);
     }
-    // A folder with nothing in it, such as one that a rollback emptied, holds no work.
-    for (const QString& name : control.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!os::exists(control.filePath(name) + holderSuffix))
-            control.rmdir(name);
-    }
 }
 
 } // namespace zumiro::dbase
