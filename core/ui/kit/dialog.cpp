@@ -181,8 +181,8 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Cancel) && guardsTyping_ && wasTyped() &&
-        !askBeforeHarm(windowTitle(), "Datele completate nu au fost memorate.\nRenuntati la ele?",
-                       TipMesaj::Atentie))
+        !askBeforeHarm(headingText_->text().isEmpty() ? windowTitle() : headingText_->text(),
+                       "Datele completate nu au fost memorate.\nRenuntati la ele?", TipMesaj::Atentie))
         return;
     QDialog::keyPressEvent(event);
 }
