@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace zumiro::os {
 namespace {
@@ -25,7 +24,10 @@ QString reasonOf(int error)
     case EISDIR: return "este un director";
     case ENOTDIR: return "calea este gresita";
     case ENAMETOOLONG: return "numele este prea lung";
-    default: return QString::fromLocal8Bit(std::strerror(error));
+    case EBUSY:
+    case ETXTBSY: return "este folosit de alt program";
+    // The system's own text is English, which the clerk does not read.
+    default: return QString("eroarea de sistem %1").arg(error);
     }
 }
 
