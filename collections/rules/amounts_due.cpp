@@ -17,33 +17,36 @@ Lei positivePart(Lei amount)
 }
 
 /// What a payment would find still owed once the tax's credit is spent, in the order that it spends it:
-/// old debt and carried penalties, then the year's tax. After the first deadline, the only time that the
-/// year's tax bears penalties, there is no bonus to leave unpaid.
-SoldCalc afterCredit(const SoldCalc& balance, bool noPenalties)
+/// old debt and carried penalties, then the year's tax.
+SoldCalc afterCredit(const SoldCalc& balance, Lei bonus, bool noPenalties)
 {
     SoldCalc left = balance;
-    left.DATOR = positivePart(balance.DATOR);
-    left.DEPOZ = positivePart(balance.DEPOZ);
-    useCredit(left, 0, noPenalties);
+    useCredit(left, bonus, noPenalties);
     return left;
 }
 
+/// Arrears, carried penalties and the year's tax below 0 are credit, and a DEPOZ below 0 is owed: the
+/// arrears net of the credit take both, so that RAM1 + CUR1 + MAJOR1 is all that the tax comes to.
 TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
 {
     TaxDue due{balance};
     due.SCUT1 = balance.SCUTIRE;
-    due.RAM1 = positivePart(balance.DATOR) - positivePart(balance.DEPOZ);
-    const SoldCalc left = afterCredit(balance, noPenalties);
-    Lei penalties = balance.MAJOR + CalcMajorari(noPenalties, left.DATOR, date, PrimaZiAn().addDays(-1));
-
-    if (balance.SCUTIRE == 0 && date <= Termen1(AnFiscal)) {
+    const Lei carried = noPenalties ? 0 : balance.MAJOR;
+    due.RAM1 = balance.DATOR - balance.DEPOZ + std::min<Lei>(carried, 0);
+    const bool onTime = date <= Termen1(AnFiscal);
+    if (!isExempt(balance) && onTime)
         due.RED1 = bonus;
-        due.CUR1 = balance.REST > 0 ? balance.REST - bonus : balance.REST;
-    } else if (balance.SCUTIRE == 0) {
-        due.CUR1 = balance.REST;
-        const Instalments unpaid = unpaidInstalments(balance.SUMA, left.REST);
-        penalties += CalcMajorari(noPenalties, unpaid.first, date, Termen1(AnFiscal));
-        penalties += CalcMajorari(noPenalties, unpaid.second, date, Termen2(AnFiscal));
+    const SoldCalc left = afterCredit(balance, due.RED1, noPenalties);
+    Lei penalties =
+        positivePart(carried) + CalcMajorari(noPenalties, left.DATOR, date, PrimaZiAn().addDays(-1));
+
+    if (!isExempt(balance)) {
+        due.CUR1 = balance.REST > 0 ? balance.REST - due.RED1 : balance.REST;
+        if (!onTime) {
+            const Instalments unpaid = unpaidInstalments(balance.SUMA, left.REST);
+            penalties += CalcMajorari(noPenalties, unpaid.first, date, Termen1(AnFiscal));
+            penalties += CalcMajorari(noPenalties, unpaid.second, date, Termen2(AnFiscal));
+        }
     }
 
     due.MAJOR1 = noPenalties ? 0 : penalties;
@@ -95,10 +98,10 @@ void addOverdueTax(std::vector<SomDet>& lines, const TaxDue& tax, QDate today, b
 {
     SoldCalc owed = tax;
     owed.REST = tax.CUR1;
-    const SoldCalc left = afterCredit(owed, noPenalties);
+    const SoldCalc left = afterCredit(owed, 0, noPenalties);
     const Instalments unpaid = unpaidInstalments(tax.SUMA, left.REST);
     // The credit paid some of the carried penalties; what the arrears still bear is the rest of them.
-    Lei arrearsPenalty = tax.MAJOR1 - (tax.MAJOR - left.MAJOR);
+    Lei arrearsPenalty = tax.MAJOR1 - (positivePart(tax.MAJOR) - positivePart(left.MAJOR));
 
     std::vector<SomDet> lateInstalments;
     for (const auto& [amount, deadline] :

@@ -9,6 +9,22 @@ namespace zumiro {
 
 namespace {
 
+/// What a correction left below 0 of the arrears, the carried penalties or the year's tax is money that
+/// the taxpayer has in the tax, as a credit is: it joins the credit, which a negative DEPOZ lessens. The
+/// REST of an exempt tax is not owed, and carried penalties are nothing to a taxpayer who bears none.
+void gatherCredit(SoldCalc& balance, bool noPenalties)
+{
+    const auto gather = [&](Lei& column) {
+        if (column < 0)
+            balance.DEPOZ -= std::exchange(column, 0);
+    };
+    gather(balance.DATOR);
+    if (!noPenalties)
+        gather(balance.MAJOR);
+    if (!isExempt(balance))
+        gather(balance.REST);
+}
+
 /// Money that moves from the credit to a debt of the same tax leaves the balance of the account as it
 /// was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
 /// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
@@ -33,12 +49,12 @@ public:
 
     std::vector<ReceiptParts> run()
     {
-        if (left_ < 0)
+        if (left_ < 0 && terms_.refund)
             prepareWithdrawal();
         record(useCredit(tax_, terms_.bonus, terms_.noPenalties));
         if (left_ > 0 && tax_.DEPOZ <= 0) {
             payArrears();
-            if (left_ > 0 && tax_.REST > 0)
+            if (left_ > 0 && !isExempt(tax_) && tax_.REST > 0)
                 payYear();
         }
         if (left_ != 0)
@@ -53,23 +69,21 @@ private:
         return CalcMajorari(terms_.noPenalties, amount, terms_.date, due);
     }
 
+    /// A step of nothing, as the first instalment is when it was paid, takes no line.
     void step(const ReceiptParts& parts)
     {
+        if (parts == ReceiptParts{})
+            return;
         creditPayment(tax_, parts);
         left_ -= parts.total();
         steps_.push_back(parts);
     }
 
-    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it. A negative
-    /// credit is a debt, and stays one.
+    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it.
     void prepareWithdrawal()
     {
-        if (!terms_.refund)
-            return;
-        if (tax_.REST > 0)
+        if (!isExempt(tax_) && tax_.REST > 0)
             record(settleYearFromCredit(tax_, terms_.bonus));
-        else
-            tax_.DEPOZ -= std::exchange(tax_.REST, 0);
     }
 
     /// A line of nothing paid, whose balance has moved already.
@@ -156,12 +170,18 @@ private:
 
 std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
 {
+    gatherCredit(balance, noPenalties);
+    std::optional<ReceiptParts> bonusLine;
+    const bool owesYear = !isExempt(balance) && balance.REST > 0;
+    if (owesYear && bonus >= balance.REST)
+        bonusLine = settleYearFromCredit(balance, bonus);
     if (balance.DEPOZ <= 0)
-        return {};
+        return bonusLine;
+
     const Lei carried = noPenalties ? 0 : balance.MAJOR;
     const Lei oldDebt = balance.DATOR + carried;
     if (oldDebt > balance.DEPOZ) {
-        const Lei toArrears = std::clamp<Lei>(balance.DATOR, 0, balance.DEPOZ);
+        const Lei toArrears = std::min(balance.DATOR, balance.DEPOZ);
         balance.DATOR -= toArrears;
         balance.MAJOR -= balance.DEPOZ - toArrears;
         balance.DEPOZ = 0;
@@ -171,12 +191,12 @@ std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenal
         balance.DEPOZ -= oldDebt;
     }
 
-    if (balance.DEPOZ <= 0 || balance.REST <= 0)
-        return {};
+    if (balance.DEPOZ <= 0 || isExempt(balance) || balance.REST <= 0)
+        return bonusLine;
     if (balance.DEPOZ >= balance.REST - bonus)
         return settleYearFromCredit(balance, bonus);
     balance.REST -= std::exchange(balance.DEPOZ, 0);
-    return {};
+    return bonusLine;
 }
 
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)
@@ -190,7 +210,7 @@ void creditPayment(SoldCalc& balance, const ReceiptParts& paid)
     balance.MAJOR -= paid.MAJOREST;
     balance.REST -= paid.CURENT;
     balance.DEPOZ += paid.DEPOZIT;
-    if (paid.DEPOZIT < 0 && balance.DEPOZ < 0)
+    if (paid.DEPOZIT < 0 && balance.DEPOZ < 0 && !isExempt(balance))
         balance.REST -= std::exchange(balance.DEPOZ, 0);
 }
 

@@ -22,8 +22,16 @@ struct TaxPaymentTerms {
 /// credit. A negative amount comes out of the credit. Gives the steps, whose totals add up to `amount`.
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms);
 
+/// The REST of an exempt tax is not owed: the desk leaves it out, and neither a credit nor a payment
+/// touches it.
+inline bool isExempt(const SoldCalc& balance)
+{
+    return balance.SCUTIRE != 0;
+}
+
 /// Sets the tax's credit against its old debt, the carried penalties included unless the taxpayer bears
-/// none, and then against the year's tax, which it pays off when it covers all but the bonus. A payment
+/// none, and then against the year's tax, which it pays off when it covers all but the bonus. A column
+/// left below 0 by a correction is credit too, and so is a bonus larger than the tax left. A payment
 /// does this before it spends anything, and what is due is worked out on what it leaves, so that paying
 /// what the desk shows settles the tax. Gives the line of nothing paid that shows a bonus so earned.
 std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties);
@@ -56,8 +64,8 @@ std::array<Lei, N> shortShares(Lei amount, const Lei (&owed)[N])
     return shares;
 }
 
-/// Moves the balance by what was paid. The desk cannot show a credit below 0, so what is overdrawn
-/// becomes unpaid tax.
+/// Moves the balance by what was paid. What is overdrawn of the credit becomes unpaid tax, unless the
+/// tax is exempt.
 void creditPayment(SoldCalc& balance, const ReceiptParts& paid);
 
 } // namespace zumiro
