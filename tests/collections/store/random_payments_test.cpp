@@ -356,6 +356,8 @@ struct Visit {
     AmountsDue grids;
     std::optional<Posting> earlier;
     AmountsDue earlierGrids;
+    /// What the desk showed on that day once the earlier posting was in.
+    AmountsDue earlierAfter;
     /// Of what the desk showed, with that typed on every row that owes.
     std::optional<Posting> settling;
 
@@ -364,8 +366,10 @@ struct Visit {
         if (random.chance(50)) {
             earlier = random.posting(account, random.dayUpTo(date));
             earlierGrids = random.lastGrids;
-            if (earlier)
+            if (earlier) {
                 pay(*earlier);
+                earlierAfter = CalcGrilePlata(account, earlier->DATAI, random.settings());
+            }
         }
         random.lowerSomeTaxes(account);
         grids = CalcGrilePlata(account, date, random.settings());
@@ -385,8 +389,8 @@ struct Visit {
 struct Tally {
     /// Rows paid off.
     int settled = 0;
-    /// The rows of the settling visit that issue 26 left out: an exempt tax with a REST and a credit, a
-    /// REST below 0, a bonus above the REST, and a DATOR, DEPOZ or MAJOR below 0.
+    /// The rarer rows of the settling visit: an exempt tax with a REST and a credit, a REST below 0, a
+    /// bonus above the REST, and a DATOR, DEPOZ or MAJOR below 0.
     std::array<int, 6> shapes{};
 
     Tally& operator+=(const Tally& other)
@@ -420,6 +424,15 @@ Tally checkYear(RandomTown& random, Id IDGOS)
         expectNoNegativePart(*visit.earlier, visit.earlierGrids);
         expectOnlyTheDesksBonusAndBreakdown(*visit.earlier, visit.earlierGrids);
         EXPECT_EQ(undone(*visit.earlier), visit.earlier->account);
+        // Whatever was paid, taken out or moved, a row on which nothing was typed shows what it did.
+        std::map<DeskRow, Lei> after = byRow(visit.earlierAfter);
+        const std::map<DeskRow, Lei> typed = byRow(visit.earlierGrids, true);
+        for (const auto& [row, due] : byRow(visit.earlierGrids)) {
+            if (typed.at(row) == 0) {
+                EXPECT_EQ(after[row], due)
+                    << visit.earlier->allocation.TIP.toStdString() << ' ' << row.second;
+            }
+        }
     }
     if (!visit.settling) {
         EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, visit.grids));
