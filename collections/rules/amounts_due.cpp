@@ -1,9 +1,9 @@
 #include "collections/rules/amounts_due.h"
 
-#include "collections/rules/tax_payment.h"
 #include "core/rules/edition.h"
 #include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 #include "platform/base/dates.h"
 
@@ -16,15 +16,6 @@ Lei positivePart(Lei amount)
     return std::max<Lei>(amount, 0);
 }
 
-/// What a payment would find still owed once the tax's credit is spent, in the order that it spends it:
-/// old debt and carried penalties, then the year's tax.
-SoldCalc afterCredit(const SoldCalc& balance, Lei bonus, bool noPenalties)
-{
-    SoldCalc left = balance;
-    useCredit(left, bonus, noPenalties);
-    return left;
-}
-
 /// Arrears, carried penalties and the year's tax below 0 are credit, and a DEPOZ below 0 is owed: the
 /// arrears net of the credit take both, so that RAM1 + CUR1 + MAJOR1 is all that the tax comes to.
 TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
@@ -33,21 +24,12 @@ TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
     due.SCUT1 = balance.SCUTIRE;
     const Lei carried = noPenalties ? 0 : balance.MAJOR;
     due.RAM1 = balance.DATOR - balance.DEPOZ + std::min<Lei>(carried, 0);
-    const bool onTime = date <= Termen1(AnFiscal);
-    if (!isExempt(balance) && onTime)
+    if (!isExempt(balance) && date <= Termen1(AnFiscal))
         due.RED1 = bonus;
-    const SoldCalc left = afterCredit(balance, due.RED1, noPenalties);
-    Lei penalties =
-        positivePart(carried) + CalcMajorari(noPenalties, left.DATOR, date, PrimaZiAn().addDays(-1));
-
-    if (!isExempt(balance)) {
+    const SoldCalc left = afterCredit(balance, noPenalties, due.RED1);
+    const Lei penalties = positivePart(carried) + penaltiesOfTheYear(left, AnFiscal, date, noPenalties);
+    if (!isExempt(balance))
         due.CUR1 = balance.REST > 0 ? balance.REST - due.RED1 : balance.REST;
-        if (!onTime) {
-            const Instalments unpaid = unpaidInstalments(balance.SUMA, left.REST);
-            penalties += CalcMajorari(noPenalties, unpaid.first, date, Termen1(AnFiscal));
-            penalties += CalcMajorari(noPenalties, unpaid.second, date, Termen2(AnFiscal));
-        }
-    }
 
     due.MAJOR1 = noPenalties ? 0 : penalties;
     due.DEPLATA = due.RAM1 + due.CUR1 + due.MAJOR1;
@@ -98,7 +80,7 @@ void addOverdueTax(std::vector<SomDet>& lines, const TaxDue& tax, QDate today, b
 {
     SoldCalc owed = tax;
     owed.REST = tax.CUR1;
-    const SoldCalc left = afterCredit(owed, 0, noPenalties);
+    const SoldCalc left = afterCredit(owed, noPenalties);
     const Instalments unpaid = unpaidInstalments(tax.SUMA, left.REST);
     // The credit paid some of the carried penalties; what the arrears still bear is the rest of them.
     Lei arrearsPenalty = tax.MAJOR1 - (positivePart(tax.MAJOR) - positivePart(left.MAJOR));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/rules/receipt.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/units.h"
 
 #include <array>
@@ -22,18 +23,9 @@ struct TaxPaymentTerms {
 /// credit. A negative amount comes out of the credit. Gives the steps, whose totals add up to `amount`.
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms);
 
-/// The REST of an exempt tax is not owed: the desk leaves it out, and neither a credit nor a payment
-/// touches it.
-inline bool isExempt(const SoldCalc& balance)
-{
-    return balance.SCUTIRE != 0;
-}
-
-/// Sets the tax's credit against its old debt, the carried penalties included unless the taxpayer bears
-/// none, and then against the year's tax, which it pays off when it covers all but the bonus. A column
-/// left below 0 by a correction is credit too, and so is a bonus larger than the tax left. A payment
-/// does this before it spends anything, and what is due is worked out on what it leaves, so that paying
-/// what the desk shows settles the tax. Gives the line of nothing paid that shows a bonus so earned.
+/// Spends the tax's credit in its order (`spendCredit`). A payment does this before it spends anything,
+/// and what is due is worked out on what it leaves (`afterCredit`), so that paying what the desk shows
+/// settles the tax. Gives the line of nothing paid that shows a bonus so earned.
 std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties);
 
 /// Splits a payment that falls short of the parts owed by their ratio, rounded to four decimals; the
