@@ -197,6 +197,7 @@ TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
             }
             typeTax(desk, 0, "10");
             if (!c.refused.empty() && !*c.DinData) {
+                screenshot(desk, "desk-ahead");
                 click(desk, "OperBut");
                 EXPECT_EQ(clerk.said(), c.refused) << c.what;
                 return;
@@ -235,6 +236,7 @@ TEST_F(Desk, TheConfirmationOpensOnItsButtonAndItsKindChangesOnlyByChoice)
     atDesk([&](TGospodarieF& desk) {
         clerk.expect<TChitantaF>([&](TChitantaF& dialog) {
             EXPECT_EQ(focused(dialog), "OperButP");
+            screenshot(dialog, "confirmation-opened");
             auto& kind = find<QComboBox>(dialog, "TipDoc");
             const auto stillCash = [&](const char* stray) {
                 EXPECT_EQ(kind.currentText(), "CHITANTA") << stray;
