@@ -90,8 +90,8 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        static const QSet<int> steps = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
-                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        static const QSet<int> steps = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const bool letter = !key->text().isEmpty() && key->text().front().isLetterOrNumber();
         if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) ||
             (!steps.contains(key->key()) && !letter))

@@ -243,24 +243,29 @@ TEST_F(Desk, TheConfirmationOpensOnItsButtonAndItsKindChangesOnlyByChoice)
                 EXPECT_EQ(textOf(dialog, "SeriaL"), "AB") << stray;
                 kind.hidePopup();
             };
-            const std::pair<Qt::Key, const char*> strays[] = {
-                {Qt::Key_Down, "Down"},
-                {Qt::Key_Up, "Up"},
-                {Qt::Key_Right, "Right"},
-                {Qt::Key_Left, "Left"},
-                {Qt::Key_PageDown, "PageDown"},
-                {Qt::Key_End, "End"},
-                {Qt::Key_V, "the letter of VIRAMENT"},
+            const struct {
+                Qt::Key key;
+                const char* name;
+                /// Whether it would step the closed list, which it opens instead.
+                bool opens;
+            } strays[] = {
+                {Qt::Key_Down, "Down", true},
+                {Qt::Key_Up, "Up", true},
+                {Qt::Key_Right, "Right", false},
+                {Qt::Key_Left, "Left", false},
+                {Qt::Key_PageDown, "PageDown", true},
+                {Qt::Key_End, "End", true},
+                {Qt::Key_V, "the letter of VIRAMENT", true},
             };
-            for (const auto& [key, name] : strays) {
+            for (const auto& stray : strays) {
                 find<QWidget>(dialog, "OperButP").setFocus();
-                press(dialog, key); // on the button, and then wherever the focus went
-                press(dialog, key);
-                stillCash(name);
+                press(dialog, stray.key); // on the button, and then wherever the focus went
+                press(dialog, stray.key);
+                stillCash(stray.name);
                 kind.setFocus();
-                press(dialog, key); // on the list itself, which it opens
-                EXPECT_TRUE(kind.view()->isVisible()) << name;
-                stillCash(name);
+                press(dialog, stray.key); // on the list itself
+                EXPECT_EQ(kind.view()->isVisible(), stray.opens) << stray.name;
+                stillCash(stray.name);
             }
             QWheelEvent wheel({5, 5}, kind.mapToGlobal(QPoint(5, 5)), {}, {0, -120}, Qt::NoButton, {},
                               Qt::NoScrollPhase, false);
