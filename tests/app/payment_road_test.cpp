@@ -30,7 +30,7 @@ TEST(PaymentRoad, LeadsFromF1ToAPrintedReceiptAndTheNextTaxpayerByKeyboard)
     clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
         EXPECT_EQ(textOf(desk, "NumePL"), "POP ION");
         EXPECT_EQ(textOf(desk, "TotPlata1"), "372");
-        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n"); });
         clerk.expect<report::PreviewWindow>([](report::PreviewWindow& preview) { typeKeys(preview, "\n"); });
         typeKeys(desk, "282\n25\n30\n");
         typeKeys(desk, "\n"); // one Enter too many
@@ -80,7 +80,7 @@ TEST(PaymentRoad, PayingTheDesksTotalLeavesNothingDueWhateverTheCreditPaidFirst)
         EXPECT_THAT(gridRows(desk, "SMDBGrid2"), ElementsAre("Impozit pe cladiri|-300|200|0|200|308|208|"));
         EXPECT_EQ(textOf(desk, "TotPlata1"), "208");
         screenshot(desk, "desk");
-        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n"); });
         typeKeys(desk, "208\n");
         EXPECT_EQ(textOf(desk, "TotPlata1"), "0");
         clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });

@@ -205,6 +205,7 @@ TEST(RandomPayments, AddUpToWhatWasTypedAndLowerTheDebtByAsMuch)
 TEST(RandomPayments, AreStoredAndThenUndoneToTheLastLeu)
 {
     Office office;
+    office.setToday(UltimaZiAn()); // the payments fall on days across the year
     const TUtilizator& user = office.session.UtilizatorCurent;
     RandomTown random;
     QSet<QString> kinds;
