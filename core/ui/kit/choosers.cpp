@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 
 namespace zumiro::ui {
 
@@ -24,6 +26,24 @@ public:
     }
 };
 
+/// The time of a file as the program writes dates: Qt writes it in the language of the system, which
+/// is English wherever the system's is not known to it.
+class RomanianTimes : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        if (index.column() == modifiedColumn && role == Qt::DisplayRole)
+            return files->lastModified(mapToSource(index)).toString("dd.MM.yyyy HH:mm");
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int modifiedColumn = 3;
+};
+
 QStringList choose(QFileDialog::FileMode mode, const QString& title, const QString& filter,
                    const QString& start, Overwrite overwrite = Overwrite::ChooserAsks)
 {
@@ -35,6 +55,7 @@ QStringList choose(QFileDialog::FileMode mode, const QString& title, const QStri
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     static FileKinds kinds;
     dialog.setIconProvider(&kinds);
+    dialog.setProxyModel(new RomanianTimes(&dialog));
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     if (mode == QFileDialog::AnyFile) {
