@@ -36,14 +36,16 @@ QSpinBox* pageBox(const char* name, int pageCount, int value)
     return box;
 }
 
-/// A file of the user's documents named after the document, that no earlier one has taken.
+/// A file of the user's documents (or home) named after the document, that no earlier one has taken.
 QString proposedPdf(const QString& documentName)
 {
     static const QRegularExpression notInNames(R"([\\/:*?"<>|]+)");
     QString stem = QString(documentName).replace(notInNames, "_").trimmed();
     if (stem.isEmpty())
         stem = "Document";
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!documents.exists())
+        documents = QDir::home();
     QString path = documents.filePath(stem + ".pdf");
     for (int copy = 2; os::exists(path); ++copy)
         path = documents.filePath(QString("%1 (%2).pdf").arg(stem).arg(copy));

@@ -67,6 +67,12 @@ TEST(StockDialogs, SpeakRomanian)
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return !modified().isEmpty(); }));
         EXPECT_EQ(modified(), "30.12.2026 13:28");
+        EXPECT_EQ(details.model()
+                      ->match(details.model()->index(0, 0, details.rootIndex()), Qt::DisplayRole, "iunie.zmr")
+                      .value(0)
+                      .siblingAtColumn(1)
+                      .data(),
+                  "6 octeti");
         speaksRomanian(window);
     });
     for (int chooser = 1; chooser < 3; ++chooser)
