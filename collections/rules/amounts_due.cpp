@@ -1,9 +1,9 @@
 #include "collections/rules/amounts_due.h"
 
-#include "collections/rules/tax_payment.h"
 #include "core/rules/edition.h"
 #include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 #include "platform/base/dates.h"
 
@@ -16,34 +16,19 @@ Lei positivePart(Lei amount)
     return std::max<Lei>(amount, 0);
 }
 
-/// What a payment would find still owed once the tax's credit is spent, in the order that it spends it:
-/// old debt and carried penalties, then the year's tax. After the first deadline, the only time that the
-/// year's tax bears penalties, there is no bonus to leave unpaid.
-SoldCalc afterCredit(const SoldCalc& balance, bool noPenalties)
-{
-    SoldCalc left = balance;
-    left.DATOR = positivePart(balance.DATOR);
-    left.DEPOZ = positivePart(balance.DEPOZ);
-    useCredit(left, 0, noPenalties);
-    return left;
-}
-
 TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
 {
     TaxDue due{balance};
     due.SCUT1 = balance.SCUTIRE;
     due.RAM1 = positivePart(balance.DATOR) - positivePart(balance.DEPOZ);
     const SoldCalc left = afterCredit(balance, noPenalties);
-    Lei penalties = balance.MAJOR + CalcMajorari(noPenalties, left.DATOR, date, PrimaZiAn().addDays(-1));
+    const Lei penalties = balance.MAJOR + penaltiesOfTheYear(left, AnFiscal, date, noPenalties);
 
     if (balance.SCUTIRE == 0 && date <= Termen1(AnFiscal)) {
         due.RED1 = bonus;
         due.CUR1 = balance.REST > 0 ? balance.REST - bonus : balance.REST;
     } else if (balance.SCUTIRE == 0) {
         due.CUR1 = balance.REST;
-        const Instalments unpaid = unpaidInstalments(balance.SUMA, left.REST);
-        penalties += CalcMajorari(noPenalties, unpaid.first, date, Termen1(AnFiscal));
-        penalties += CalcMajorari(noPenalties, unpaid.second, date, Termen2(AnFiscal));
     }
 
     due.MAJOR1 = noPenalties ? 0 : penalties;

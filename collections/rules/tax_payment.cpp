@@ -3,6 +3,7 @@
 #include "core/rules/edition.h"
 #include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 
 namespace zumiro {
@@ -12,13 +13,18 @@ namespace {
 /// Money that moves from the credit to a debt of the same tax leaves the balance of the account as it
 /// was, and takes no receipt line. A bonus lowers what is owed, so it takes one, of nothing paid:
 /// whatever reads the receipts sees it as it sees the bonus of a payment by the deadline.
+ReceiptParts bonusLine(Lei unpaid, Lei bonus)
+{
+    return {.DEPOZIT = bonus - unpaid, .CURENT = unpaid, .REDUCERE = bonus};
+}
+
 std::optional<ReceiptParts> settleYearFromCredit(SoldCalc& balance, Lei bonus)
 {
     if (bonus <= 0) {
         balance.DEPOZ -= std::exchange(balance.REST, 0) - bonus;
         return {};
     }
-    const ReceiptParts line = {.DEPOZIT = bonus - balance.REST, .CURENT = balance.REST, .REDUCERE = bonus};
+    const ReceiptParts line = bonusLine(balance.REST, bonus);
     creditPayment(balance, line);
     return line;
 }
@@ -156,27 +162,10 @@ private:
 
 std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties)
 {
-    if (balance.DEPOZ <= 0)
+    const Lei unpaid = balance.REST;
+    if (!spendCredit(balance, bonus, noPenalties) || bonus <= 0)
         return {};
-    const Lei carried = noPenalties ? 0 : balance.MAJOR;
-    const Lei oldDebt = balance.DATOR + carried;
-    if (oldDebt > balance.DEPOZ) {
-        const Lei toArrears = std::clamp<Lei>(balance.DATOR, 0, balance.DEPOZ);
-        balance.DATOR -= toArrears;
-        balance.MAJOR -= balance.DEPOZ - toArrears;
-        balance.DEPOZ = 0;
-    } else if (oldDebt > 0) {
-        balance.MAJOR -= carried;
-        balance.DATOR = 0;
-        balance.DEPOZ -= oldDebt;
-    }
-
-    if (balance.DEPOZ <= 0 || balance.REST <= 0)
-        return {};
-    if (balance.DEPOZ >= balance.REST - bonus)
-        return settleYearFromCredit(balance, bonus);
-    balance.REST -= std::exchange(balance.DEPOZ, 0);
-    return {};
+    return bonusLine(unpaid, bonus);
 }
 
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms)

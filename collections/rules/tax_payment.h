@@ -22,10 +22,9 @@ struct TaxPaymentTerms {
 /// credit. A negative amount comes out of the credit. Gives the steps, whose totals add up to `amount`.
 std::vector<ReceiptParts> payTax(SoldCalc& balance, Lei amount, const TaxPaymentTerms& terms);
 
-/// Sets the tax's credit against its old debt, the carried penalties included unless the taxpayer bears
-/// none, and then against the year's tax, which it pays off when it covers all but the bonus. A payment
-/// does this before it spends anything, and what is due is worked out on what it leaves, so that paying
-/// what the desk shows settles the tax. Gives the line of nothing paid that shows a bonus so earned.
+/// Spends the tax's credit in its order (`spendCredit`). A payment does this before it spends anything,
+/// and what is due is worked out on what it leaves (`afterCredit`), so that paying what the desk shows
+/// settles the tax. Gives the line of nothing paid that shows a bonus so earned.
 std::optional<ReceiptParts> useCredit(SoldCalc& balance, Lei bonus, bool noPenalties);
 
 /// Splits a payment that falls short of the parts owed by their ratio, rounded to four decimals; the
