@@ -59,23 +59,22 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 }
 
 // A restore moves the files that it replaces into "Control/Vechi-<mark>", in the transaction that
-// moves the restored ones in, and keeps them beside the program in "DataBAK.nou-<mark>" until then.
+// moves the restored ones in, and keeps them beside the program in "DataBAK.nou/<mark>" until then.
 // A rollback moves them back, so once the lock has rolled back what a restore left, files aside
 // mean that it committed and that what it kept is whole: only then does that become "DataBAK".
 constexpr auto setAsidePrefix = "Vechi-";
-constexpr auto keptSuffix = ".nou-";
-/// The last one's copy, on its way out.
-constexpr auto doomedSuffix = ".vechi";
+/// The last one's copy, on its way out; no mark has that name.
+constexpr auto doomedName = "vechi";
 
-QString DataBAKOf(const Session& session)
+QString keptRootOf(const Session& session)
 {
-    return session.folders.CaleProgram + "/DataBAK";
+    return session.folders.DataBAK() + ".nou";
 }
 
 /// DataBAK becomes the copy that a committed restore kept, in renames that can be made again.
 void takeKept(const QString& DataBAK, const QString& kept)
 {
-    const QString doomed = DataBAK + doomedSuffix;
+    const QString doomed = QFileInfo(kept).path() + '/' + doomedName;
     const auto rename = [](const QString& from, const QString& to) {
         if (!QDir().rename(from, to))
             throw Error(QString("Directorul %1 nu poate fi redenumit!").arg(QFileInfo(from).fileName()));
@@ -136,8 +135,11 @@ void replaceFiles(Session& session, const QString& extracted)
     // Should the commit fail and its rollback too, the journal still needs what is there.
     aside.setAutoRemove(false);
     const QString mark = QDir(aside.path()).dirName().mid(qstrlen(setAsidePrefix));
-    const QString keptIn = DataBAKOf(session) + keptSuffix + mark;
-    auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
+    const QString keptIn = keptRootOf(session) + '/' + mark;
+    auto forgetKept = qScopeGuard([&] {
+        StergeDirector(keptIn);
+        QDir().rmdir(keptRootOf(session));
+    });
     os::makeFolder(keptIn);
 
     const os::ExactNames madeAnew({keptIn});
@@ -176,27 +178,32 @@ void replaceFiles(Session& session, const QString& extracted)
 
 void finishInterruptedRestore(Session& session)
 {
-    const QString DataBAK = DataBAKOf(session);
-    const QString keptPrefix = QFileInfo(DataBAK).fileName() + keptSuffix;
-    const QDir program(session.folders.CaleProgram);
+    const QString DataBAK = session.folders.DataBAK();
+    const QDir keptRoot(keptRootOf(session));
     const QDir control(session.db.folder() + '/' + Database::controlFolder);
-    const auto foldersOf = [](const QDir& folder, const QString& prefix) {
-        return folder.entryList({prefix + '*'}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto marks = [&] {
+        QStringList names = keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        names.removeAll(doomedName);
+        return names;
     };
-    if (!foldersOf(program, keptPrefix).isEmpty() || !foldersOf(control, setAsidePrefix).isEmpty()) {
+    const auto asides = [&] {
+        return control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    if (!marks().isEmpty() || !asides().isEmpty()) {
         const ReadTransaction rolledBack(session.db);
-        for (const QString& kept : foldersOf(program, keptPrefix)) {
-            const QDir aside(control.filePath(setAsidePrefix + kept.mid(keptPrefix.size())));
+        for (const QString& mark : marks()) {
+            const QDir aside(control.filePath(setAsidePrefix + mark));
             if (aside.exists() && !aside.isEmpty())
-                takeKept(DataBAK, program.filePath(kept));
+                takeKept(DataBAK, keptRoot.filePath(mark));
             else
-                StergeDirector(program.filePath(kept));
+                StergeDirector(keptRoot.filePath(mark));
         }
         // Of restores whose copies DataBAK has taken, here or on another computer.
-        for (const QString& aside : foldersOf(control, setAsidePrefix))
+        for (const QString& aside : asides())
             StergeDirector(control.filePath(aside));
     }
-    StergeDirector(DataBAK + doomedSuffix);
+    StergeDirector(keptRoot.filePath(doomedName));
+    QDir().rmdir(keptRoot.path());
 }
 
 bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progress)

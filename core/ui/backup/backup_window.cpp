@@ -2,6 +2,7 @@
 
 #include "core/rules/edition.h"
 #include "core/store/backup/data_backup.h"
+#include "core/store/chosen_folders.h"
 #include "core/ui/backup/archive_steps.h"
 #include "core/ui/backup/remote_copy_window.h"
 #include "core/ui/kit.h"
@@ -27,6 +28,14 @@ bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
            mayRun(desktop.session().UtilizatorCurent.GRAD, Restricted::CopieLaDistanta) &&
            askYesNo("Copie la Distanta", "\nDoriti sa transmiteti salvarea si pe Server?") &&
            desktop.window<TNetF>().ArataCopieDistanta(archivePath);
+}
+
+/// Where the backups made at close are, for a restore to start from; the home folder when that is
+/// not set or not there.
+QString backupsFolder(const Settings& settings)
+{
+    const QString folder = settings.text("CaleSalvari");
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 QPushButton* choice(const QString& name, const QString& caption, Icon icon, ui::Handler handler)
@@ -87,7 +96,8 @@ void TForm21::LoadDate()
                        TipMesaj::Atentie))
         return;
     const QString title = QString("Indicati salvarea precedenta Taxe si Impozite %1").arg(AnFiscal);
-    if (const QString path = ui::chooseFile(title, archiveFilter()); !path.isEmpty()) {
+    if (const QString path = ui::chooseFile(title, archiveFilter(), backupsFolder(session().settings));
+        !path.isEmpty()) {
         accept();
         Restaurat = RestaureazaArhiva(session(), path);
     }
@@ -110,7 +120,7 @@ void backUpAtClose(Desktop& desktop, const QString& folder)
     bool saved = false;
     try {
         // A folder chosen before the administration refused it.
-        if (liesInDataFolder(desktop.session().folders, path))
+        if (isEmptiedByProgram(desktop.session().folders, folder))
             throw Error("Nu puteti salva aici!");
         os::makeFolder(folder);
         saved = saveArchive(desktop.session(), path);
