@@ -1,8 +1,8 @@
 #include "core/rules/carry_over.h"
 
 #include "core/rules/edition.h"
-#include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 
 namespace zumiro {
@@ -17,38 +17,31 @@ std::size_t columnOf(const QString& GRUPA)
     return std::ranges::find(openingBalanceLevies, GRUPA) - openingBalanceLevies.begin();
 }
 
+QDate lastDay()
+{
+    return {lastYear, 12, 31};
+}
+
 Lei penaltySince(QDate due, Lei amount)
 {
-    return CalcMajorari(false, amount, QDate(lastYear, 12, 31), due);
+    return CalcMajorari(false, amount, lastDay(), due);
 }
 
-/// Negative for a credit.
-Lei olderArrears(const SoldCalc& balance)
-{
-    return std::max<Lei>(balance.DATOR, 0) - std::max<Lei>(balance.DEPOZ, 0);
-}
-
-Lei penaltiesOf(const SoldCalc& balance)
-{
-    const Lei arrears = olderArrears(balance);
-    const Lei older = balance.MAJOR + penaltySince(QDate(lastYear - 1, 12, 31), arrears);
-    if (balance.SCUTIRE != 0)
-        return older;
-    // A credit pays the first instalment, and what is left of it the second.
-    const Instalments unpaid = unpaidInstalments(balance.SUMA, balance.REST);
-    const Lei first = unpaid.first + std::min<Lei>(arrears, 0);
-    const Lei second = unpaid.second + std::min<Lei>(first, 0);
-    return older + penaltySince(Termen1(lastYear), first) + penaltySince(Termen2(lastYear), second);
-}
-
+/// What the year's desk showed for the tax on its last day: the credit pays the arrears and the carried
+/// penalties, then the instalments in turn, and the year's penalties fall on what it leaves. The REST of an
+/// exempt tax is not owed, so the credit is kept for the other debts.
 void carryBalance(Pag8& opening, const SoldCalc& balance, bool noPenalties)
 {
     const std::size_t tax = columnOf(balance.GRUPA);
     if (tax >= taxCount)
         return;
-    const Lei unpaid = olderArrears(balance) + (balance.SCUTIRE != 0 ? 0 : balance.REST);
+    SoldCalc owed = balance;
+    if (balance.SCUTIRE != 0)
+        owed.REST = 0;
+    const SoldCalc left = afterCredit(owed, noPenalties);
+    const Lei unpaid = left.DATOR + left.REST - left.DEPOZ;
     (unpaid < 0 ? opening.SOLD[tax] : opening.LIN[tax]) = unpaid.abs();
-    opening.PEN[tax] = noPenalties || unpaid < 0 ? 0 : penaltiesOf(balance);
+    opening.PEN[tax] = noPenalties ? 0 : left.MAJOR + penaltiesOfTheYear(left, lastYear, lastDay(), false);
 }
 
 /// A debit document bears penalties even for a taxpayer who is spared those of the yearly taxes.
@@ -81,10 +74,11 @@ void carryFee(CarriedOver& carried, const Datorii& fee, const Gospodar& taxpayer
                             .RESTINI = unpaid});
 }
 
+/// Penalties below 0, which only a correction of the carried ones leaves, are a credit of their tax.
 void netTaxes(Pag8& opening)
 {
     for (std::size_t tax = 0; tax < taxCount; ++tax) {
-        const Lei net = opening.LIN[tax] - opening.SOLD[tax];
+        const Lei net = opening.LIN[tax] - opening.SOLD[tax] + std::min<Lei>(opening.PEN[tax], 0);
         opening.LIN[tax] = std::max<Lei>(net, 0);
         opening.SOLD[tax] = std::max<Lei>(-net, 0);
         opening.PEN[tax] = std::max<Lei>(opening.PEN[tax], 0);
