@@ -42,10 +42,11 @@ int readInt(const Field& field, const Table::Cursor& cursor)
     const std::int64_t whole = field.readNumber(cursor.record()).whole();
     if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min())
         throw Error(
-            QString("Valoarea %1 din coloana %2 a tabelei %3, randul %4, este prea mare pentru program!")
+            QString("Valoarea %1 din coloana %2 a tabelei %3, randul %4, este prea %5 pentru program!")
                 .arg(whole)
                 .arg(field.name, field.table)
-                .arg(cursor.number() + 1));
+                .arg(cursor.number() + 1)
+                .arg(whole > 0 ? "mare" : "mica"));
     return int(whole);
 }
 

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace zumiro::os {
 namespace {
@@ -24,7 +23,11 @@ QString reasonOf(int error)
     case EDQUOT: return "discul este plin";
     case EISDIR: return "este un director";
     case ENOTDIR: return "calea este gresita";
-    default: return QString::fromLocal8Bit(std::strerror(error));
+    case ENAMETOOLONG: return "numele este prea lung";
+    case EBUSY:
+    case ETXTBSY: return "este folosit de alt program";
+    // The system's own text is English, which the clerk does not read.
+    default: return QString("eroarea de sistem %1").arg(error);
     }
 }
 

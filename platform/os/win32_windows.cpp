@@ -16,6 +16,7 @@ QString reasonOf(DWORD error)
     case ERROR_USER_MAPPED_FILE: return "este folosit de alt program";
     case ERROR_INVALID_NAME:
     case ERROR_DIRECTORY: return "calea este gresita";
+    case ERROR_FILENAME_EXCED_RANGE: return "numele este prea lung";
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_NETNAME_DELETED:

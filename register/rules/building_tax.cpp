@@ -115,7 +115,11 @@ BuildingTax CalcImpozitCladire(const Pag2& building, bool naturalPerson, const S
     tax.VALIMPOZ = tax.value.rounded(2);
     const bool entersThisYear = building.DATAIN.year() == AnFiscal;
     tax.IMPOZIT = entersThisYear ? 0 : Rotunjeste(tax.exactTax);
-    tax.exactYearTax = entersThisYear ? 0 : tax.exactTax.rounded(2);
+    // The nearest figure of two decimals that rounds to the tax charged: 132.495 lei shows as 132.49
+    // beside the 132 charged, where rounding would show 132.50.
+    tax.exactYearTax =
+        entersThisYear ? 0
+                       : std::clamp(tax.exactTax.rounded(2), tax.IMPOZIT - 0.50_fx, tax.IMPOZIT + 0.49_fx);
     return tax;
 }
 

@@ -11,7 +11,8 @@ namespace zumiro {
 struct BuildingTax {
     /// The tax of the year in whole lei; 0 in the year in which the building enters the records.
     Lei IMPOZIT;
-    /// The same before it is rounded to whole lei, to two decimals, as the registers of buildings show it.
+    /// The same to two decimals, as the registers of buildings show it: the exact tax rounded, yet
+    /// never a figure that rounds to another whole leu than IMPOZIT.
     Lei exactYearTax;
     /// The taxable value, to two decimals.
     Lei VALIMPOZ;

@@ -144,7 +144,8 @@ TEST_F(DeskDocuments, TheCertificateStatesWhatIsOwnedAndOwed)
     const std::string text = document("Cert");
     expectParts(
         text,
-        {"Nr. 77 din 15.02.2027", "servi la: notar, vanzare", "5 lei a fost achitata cu chitanta nr. 31",
+        {"Nr. 77 din 15.02.2027", "cu domiciliul in comuna Valea Mare, satul VALEA MARE, str.Morii nr. 5,",
+         "servi la: notar, vanzare", "5 lei a fost achitata cu chitanta nr. 31",
          "- Cladire rezidentiala cu destinatia cladire de locuit, din anul 2000, beton, caramida arsa",
          "80.00 mp si valoarea impozabila de", "lei situata in Curtii 3, in localitatea VALEA MARE",
          "- teren curti cu constructii zona D rang V, cu suprafata de 500.00 mp; "
@@ -169,8 +170,10 @@ TEST_F(DeskDocuments, ACompanyWithNothingGetsItsOwnForm)
 {
     IDGOS = addFile(*this,
                     {.SATUL = "DEALU", .ROL = "3", .NUMEP = "AGRO SRL", .CNP = "123456", .TIP = "JURIDICA"});
-    expectParts(certificate(), {"persoane juridice", "C.U.I. 123456", "0 mp construiti",
-                                "Nu detine terenuri.", "1|-|-|-|-|-|", "TOTAL|0|", "ADMIN"});
+    expectParts(certificate(),
+                {"persoane juridice", "cu sediul in comuna Valea Mare, satul DEALU, ..........,",
+                 "C.U.I. 123456", "0 mp construiti", "Nu detine terenuri.", "1|-|-|-|-|-|", "TOTAL|0|",
+                 "ADMIN"});
 }
 
 TEST_F(DeskDocuments, TheAgriculturalRegistersParcelsMakeATableFollowedByTheVehicles)

@@ -245,27 +245,32 @@ TEST(GridExport, EachFormatKeepsItsOwnSpecialCharacters)
     }
 }
 
-/// The cells of the first row as LibreOffice reads the text, a text in quotes and a number as it is
-/// ("'=1+1"|-5.0): it saves the text as a workbook, which xlrd then reads.
-QString asLibreOfficeReads(const QByteArray& text, char separator)
+/// The cells of the last row as LibreOffice Calc reads the file, a text in quotes and a number as it
+/// is ("'=1+1"|-5.0): it saves the file as a workbook, which xlrd then reads.
+QString asCalcReads(const QByteArray& bytes, const QString& fileName, const QString& inputFilter)
 {
     QTemporaryDir folder;
-    os::writeFile(folder.filePath("grid.csv"), text);
-    const QString workbook = savedByLibreOffice(folder.filePath("grid.csv"), "xls", folder.path(),
-                                                QString("CSV:%1,34,33").arg(int(separator)));
+    os::writeFile(folder.filePath(fileName), bytes);
+    const QString workbook = savedByLibreOffice(folder.filePath(fileName), "xls", folder.path(), inputFilter);
     const char* script =
         "import sys, xlrd\n"
-        "row = xlrd.open_workbook(sys.argv[1]).sheets()[0].row(0)\n"
+        "sheet = xlrd.open_workbook(sys.argv[1]).sheets()[0]\n"
+        "row = sheet.row(sheet.nrows - 1)\n"
         "print(*('\"' + c.value + '\"' if c.ctype == xlrd.XL_CELL_TEXT else c.value for c in row),"
         " sep='|')";
     return outputOf("/usr/bin/python3", {"-c", script, workbook}).trimmed();
+}
+
+QString asLibreOfficeReads(const QByteArray& text, char separator)
+{
+    return asCalcReads(text, "grid.csv", QString("CSV:%1,34,33").arg(int(separator)));
 }
 
 TEST(GridExport, ATextThatASpreadsheetWouldRunStaysTextAndANumberANumber)
 {
     const ExportedGrid grid{
         {QString(R"(=HYPERLINK("http://x";"y"))"), QString("=1+1"), QString("+40"), QString("-2"),
-         QString("@SUM(1)"), QString("\t=1+1"), QString("\r=1+1"), QString("-"), Fixed(-5),
+         QString("@SUM(1)"), QString("\t=1+1"), QString("\r=1+1"), QString(" =1+1"), QString("-"), Fixed(-5),
          QString("POP\nION")},
     };
     const auto bytesOf = [&](std::string_view name) {
@@ -273,19 +278,34 @@ TEST(GridExport, ATextThatASpreadsheetWouldRunStaysTextAndANumberANumber)
     };
     const QByteArray csv = bytesOf("Text separat prin virgula");
     EXPECT_EQ(csv, R"x("'=HYPERLINK(""http://x"";""y"")","'=1+1","'+40","'-2","'@SUM(1)",)x"
-                   "\"'\t=1+1\",\"'\r=1+1\",\"-\",-5,\"POP\nION\"\r\n");
+                   "\"'\t=1+1\",\"'\r=1+1\",\" =1+1\",\"-\",-5,\"POP\nION\"\r\n");
     // It keeps a line break in a cell, as LF.
     EXPECT_EQ(asLibreOfficeReads(csv, ','),
               R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|)x"
-              "\"'\t=1+1\"|\"'\n=1+1\"|\"-\"|-5.0|\"POP\nION\"");
+              "\"'\t=1+1\"|\"'\n=1+1\"|\" =1+1\"|\"-\"|-5.0|\"POP\nION\"");
 
     // The copy that is pasted, and the file: a tab or a line break in a cell would start another.
     const QByteArray tabs = bytesOf("Text separat prin TAB");
-    EXPECT_EQ(tabs, "'=HYPERLINK(\"http://x\";\"y\")\t'=1+1\t'+40\t'-2\t'@SUM(1)\t' =1+1\t' =1+1\t-\t-5\t"
-                    "POP ION\r\n");
+    EXPECT_EQ(tabs,
+              "'=HYPERLINK(\"http://x\";\"y\")\t'=1+1\t'+40\t'-2\t'@SUM(1)\t' =1+1\t' =1+1\t =1+1\t-\t-5\t"
+              "POP ION\r\n");
     EXPECT_EQ(tabSeparated(grid).toLatin1(), tabs);
-    EXPECT_EQ(asLibreOfficeReads(tabs, '\t'),
-              R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|"' =1+1"|"' =1+1"|"-"|-5.0|)x"
+    EXPECT_EQ(
+        asLibreOfficeReads(tabs, '\t'),
+        R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|"' =1+1"|"' =1+1"|" =1+1"|"-"|-5.0|)x"
+        R"("POP ION")");
+
+    // A page folds the blanks a cell begins with and the line breaks in it, and marks the texts that a
+    // spreadsheet would run as texts, so they keep no apostrophe.
+    ExportedGrid titled = grid;
+    titled.insert(titled.begin(), std::vector<Value>(grid.front().size(), QString("=Titlu")));
+    const QByteArray page =
+        std::ranges::find(gridFormats(), std::string_view("HTML"), &GridFormat::name)->write(titled);
+    EXPECT_THAT(page.toStdString(), HasSubstr(R"(<th sdnum="1033;0;@">=Titlu</th>)"));
+    EXPECT_THAT(page.toStdString(), HasSubstr(R"(<td sdnum="1033;0;@">=1+1</td>)"));
+    EXPECT_THAT(page.toStdString(), HasSubstr("<td>-</td><td>-5</td><td>POP\nION</td>"));
+    EXPECT_EQ(asCalcReads(page, "grid.html", "HTML (StarCalc)"),
+              R"x("=HYPERLINK("http://x";"y")"|"=1+1"|"+40"|"-2"|"@SUM(1)"|"=1+1"|"=1+1"|"=1+1"|"-"|-5.0|)x"
               R"("POP ION")");
 }
 

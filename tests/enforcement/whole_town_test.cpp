@@ -179,7 +179,7 @@ TEST(WholeTown, AuditReportsStayAsTheyWere)
         {"A1 b Matricola teren intravilan", "902cc1b1d608807c"},
         {"A10 Situatia chitantelor anulate", "80e9750e82293f3d"},
         {"A11_2027_42", "a09e3d95a50286c5"},
-        {"A2 Matricola cladiri PF", "22755b4c872d3259"},
+        {"A2 Matricola cladiri PF", "06b5fa7856ab51d8"},
         {"A3 Matricola cladiri PJ", "06b409edc1728b55"},
         {"A4 Matricola autoturisme", "d6386655e4aca6ba"},
         {"A5 Matricola amenzi", "79801c6fb55f5d0a"},

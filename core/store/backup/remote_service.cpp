@@ -66,9 +66,20 @@ void receiveResponse(net::StreamClient& client, const QString& path, std::chrono
             progress.step(block.size());
         });
     } catch (const net::NetworkError& error) {
-        // A service that falls silent halfway has broken the transfer.
-        throw net::NetworkError(error.failure == Failure::TimedOut ? Failure::Broken : error.failure);
+        // A service that falls silent halfway has broken the transfer; one that keeps sending a byte
+        // now and then has run out of the exchange's time.
+        throw net::NetworkError(error.failure == Failure::TimedOut && !end.hasExpired() ? Failure::Broken
+                                                                                        : error.failure);
     }
+}
+
+/// Why the transfer failed, once the service has let us in.
+const char* transferFailure(Failure failure, QDeadlineTimer end)
+{
+    if (failure == Failure::Broken)
+        return "Eroare la transmisie.";
+    return failure == Failure::TimedOut && end.hasExpired() ? "Timp de asteptare prea mare!"
+                                                            : "Oprire fortata.";
 }
 
 /// From days since 30 December 1899, with the time as their fraction.
@@ -132,7 +143,7 @@ ServiceResponse RemoteService::Transmite(const Credentials& account, const QStri
         sendRequest(client, commands, archive, progress);
         receiveResponse(client, FisierRaspuns, longestSilence, end, progress);
     } catch (const net::NetworkError& error) {
-        throw Error(error.failure == Failure::Broken ? "Eroare la transmisie." : "Oprire fortata.");
+        throw Error(transferFailure(error.failure, end));
     }
     return ParseazaRaspuns(FisierRaspuns, session_.folders.CaleTemp);
 }

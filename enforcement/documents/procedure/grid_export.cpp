@@ -53,11 +53,21 @@ std::vector<qsizetype> columnWidths(const ExportedGrid& grid)
     return widths;
 }
 
+/// A spreadsheet opening a page folds the blanks, tabs and line breaks that a cell begins with, so it
+/// would run `\t=1+1` as it runs `=1+1`. The text format that LibreOffice itself writes on such a cell
+/// keeps it text, as it stands, where the formats without typed cells need an apostrophe.
+QString htmlCell(const char* tag, const Value& cell)
+{
+    const QString text = toText(cell);
+    const bool keptAsText = !isNumber(cell) && takenForFormula(text.trimmed());
+    return QString("<%1%2>%3</%1>").arg(tag, keptAsText ? R"( sdnum="1033;0;@")" : "", text.toHtmlEscaped());
+}
+
 QByteArray html(const ExportedGrid& grid)
 {
     const QString rows =
         rowsOf(grid, "<tr>", {}, "</tr>", [](const Value& cell, std::size_t row, std::size_t) {
-            return QString(row == 0 ? "<th>%1</th>" : "<td>%1</td>").arg(toText(cell).toHtmlEscaped());
+            return htmlCell(row == 0 ? "th" : "td", cell);
         });
     return "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Export Grila</title></head><body>\r\n"
            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\r\n" +

@@ -29,7 +29,7 @@ struct BuildingAnnexLine : OwnedRow<Pag2> {
     /// Only a building marked so, although the tax also takes an unmarked one for a dwelling.
     bool residential;
     Fixed COTAHCL; ///< the council's rate, in percent
-    Lei SUMA;      ///< with two decimals; the assessment rounds it to whole lei
+    Lei SUMA;      ///< with two decimals, which round to the whole lei that the assessment charges
 };
 
 /// A2 for natural persons, A3 for legal ones.

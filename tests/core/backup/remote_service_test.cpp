@@ -70,7 +70,9 @@ TEST_F(RemoteExchange, EveryFailureHasItsReasonAndLeavesNothingBehind)
         {Fault::CutsResponse, "Eroare la transmisie."},
         {Fault::StallsResponse, "Eroare la transmisie.", 60s, 1500ms},
         {Fault::SendsTooMuch, "Eroare la transmisie."},
-        {Fault::DripsResponse, "Eroare la transmisie.", 60s, 1s, 2s},
+        // The whole exchange has run out of time, while the service still sent now and then.
+        {Fault::DripsResponse, "Timp de asteptare prea mare!", 60s, 1s, 2s},
+        {Fault::NeverResponds, "Timp de asteptare prea mare!", 60s, 30s, 1500ms},
         {Fault::None, ""},
     };
     // Its bare "/END" would take 3 s.

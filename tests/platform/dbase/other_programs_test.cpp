@@ -143,25 +143,34 @@ inline const RowLayout& layoutOf(const WideVehicle*)
 
 TEST(IndependentReaders, SeeTheNumberThatIsTooLargeForUsWhichIsRefusedByItsRow)
 {
-    const QTemporaryDir folder;
-    Database db(folder.path());
     const std::int64_t tooLarge = (std::int64_t(1) << 32) + 1000; // would wrap round into 1000
-    change(db, [&](WriteTransaction& tx) {
-        tx.createTable<WideVehicle>();
-        tx.insert(std::vector<WideVehicle>{{1600}, {2'147'483'647}, {tooLarge}});
-    });
+    const struct {
+        std::int64_t wide;
+        const char* message;
+    } cases[] = {
+        {tooLarge, "Valoarea 4294968296 din coloana Capacit a tabelei AutoDet.dbf, randul 3, este "
+                   "prea mare pentru program!"},
+        {-tooLarge, "Valoarea -4294968296 din coloana Capacit a tabelei AutoDet.dbf, randul 3, este "
+                    "prea mica pentru program!"},
+    };
+    for (const auto& [wide, message] : cases) {
+        const QTemporaryDir folder;
+        Database db(folder.path());
+        change(db, [&](WriteTransaction& tx) {
+            tx.createTable<WideVehicle>();
+            tx.insert(std::vector<WideVehicle>{{1600}, {2'147'483'647}, {wide}});
+        });
 
-    const char* script = "import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(*r.values())";
-    EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", script, folder.filePath("AutoDet.dbf")}),
-              "1600\n2147483647\n4294968296\n");
-    const QString message = "Valoarea 4294968296 din coloana Capacit a tabelei AutoDet.dbf, randul 3, este "
-                            "prea mare pentru program!";
-    EXPECT_THAT([&] { ReadTransaction(db).all<Vehicle>(); }, FailsWith(message.toStdString()));
-    EXPECT_THAT([&] { ReadTransaction(db).forEach<Vehicle>({}, [](const Vehicle&) {}); },
-                FailsWith(message.toStdString()));
+        const char* script = "import sys, dbfread\nfor r in dbfread.DBF(sys.argv[1]): print(*r.values())";
+        EXPECT_EQ(test::outputOf("/usr/bin/python3", {"-c", script, folder.filePath("AutoDet.dbf")}),
+                  QString("1600\n2147483647\n%1\n").arg(wide));
+        EXPECT_THAT([&] { ReadTransaction(db).all<Vehicle>(); }, FailsWith(message));
+        EXPECT_THAT([&] { ReadTransaction(db).forEach<Vehicle>({}, [](const Vehicle&) {}); },
+                    FailsWith(message));
 
-    change(db, [&](WriteTransaction& tx) { tx.remove<WideVehicle>("Capacit", tooLarge); });
-    EXPECT_EQ(ReadTransaction(db).all<Vehicle>().back().Capacit, 2'147'483'647);
+        change(db, [&](WriteTransaction& tx) { tx.remove<WideVehicle>("Capacit", wide); });
+        EXPECT_EQ(ReadTransaction(db).all<Vehicle>().back().Capacit, 2'147'483'647);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "register/rules/building_tax.h"
 #include "tests/support/printers.h"
 
+#include <QRandomGenerator>
+
 namespace zumiro {
 namespace {
 
@@ -120,6 +122,43 @@ TEST(BuildingTax, IndexingAndTheCouncilsIncreaseApplyWhereTheyAreSwitchedOn)
                               {"company, shop", building("N"), company, 116'582.4_fx, 2273},
                               {"company, farm", building("N", farming), company, 116'582.4_fx, 699},
                           });
+}
+
+TEST(BuildingTax, TheRegistersFigureRoundsToTheTaxCharged)
+{
+    Settings settings = quotas();
+    settings.set("CotaCNPF", "0.5");
+    const auto shop = [](Fixed value) { return building("N", [=](Pag2& b) { b.VALOAREN = value; }); };
+    const struct {
+        Lei value;
+        Lei shown;
+        Lei charged;
+    } cases[] = {
+        {26'499, 132.49_fx, 132},                           // 132.495
+        {26'500, 132.50_fx, 133}, {26'501, 132.51_fx, 133}, // 132.505
+        {26'599, 133, 133},                                 // 132.995
+        {1050, 5.25_fx, 5},       {99, 0.49_fx, 0},         // 0.495
+        {1, 0.01_fx, 0},                                    // 0.005
+    };
+    for (const auto& [value, shown, charged] : cases) {
+        const BuildingTax tax = CalcImpozitCladire(shop(value), person, settings);
+        EXPECT_EQ(tax.exactYearTax, shown) << value;
+        EXPECT_EQ(tax.IMPOZIT, charged) << value;
+    }
+
+    // Whatever the value and the rate, the figure shown is the exact tax to two decimals, rounded
+    // unless that would round to another leu.
+    QRandomGenerator random(31);
+    for (int i = 0; i < 100'000; ++i) {
+        settings.set("CotaCNPF", QString::number(random.bounded(1, 200) / 100.0));
+        const Fixed value = Fixed::fromRaw(qint64(random.bounded(quint64(1), quint64(1'000'000'000'000))));
+        const BuildingTax tax = CalcImpozitCladire(shop(value), person, settings);
+        ASSERT_EQ(tax.exactYearTax.rounded(), tax.IMPOZIT) << value;
+        const Fixed rounded = tax.exactTax.rounded(2);
+        ASSERT_TRUE(tax.exactYearTax == rounded ||
+                    (rounded.rounded() != tax.IMPOZIT && tax.exactYearTax == rounded - 0.01_fx))
+            << value;
+    }
 }
 
 TEST(BuildingTax, TheSheetShowsTheStepsOfEachKindOfBuilding)
