@@ -264,7 +264,25 @@ struct Limit {
     std::optional<Fixed> lowest;
     std::optional<Fixed> highest;
     QString refusal;
+
+    bool excludes(const Fraction& number) const
+    {
+        return (lowest && number < Fraction(*lowest)) || (highest && number > Fraction(*highest));
+    }
 };
+
+/// The building tax rates that the law bounds, both ends included. The council may still set one
+/// outside, at its own risk: the window asks, and saves it on DA.
+const std::vector<Limit>& legalIntervals()
+{
+    static const std::vector<Limit> all = {
+        {"CotaCRPF", 0.08_fx, 0.2_fx, {}},
+        {"CotaCNPF", 0.2_fx, 1.3_fx, {}},
+        {"CotaCRPJ", 0.08_fx, 0.2_fx, {}},
+        {"CotaCNPJ", 0.2_fx, 1.3_fx, {}},
+    };
+    return all;
+}
 
 const std::vector<Limit>& limits()
 {
@@ -278,6 +296,14 @@ const std::vector<Limit>& limits()
         {"HiRed", {}, 30, "Valoarea maxima este 30% !"},
     };
     return all;
+}
+
+QStringList namesOf(const std::vector<Limit>& limits)
+{
+    QStringList names;
+    for (const Limit& limit : limits)
+        names << limit.name;
+    return names;
 }
 
 /// What the field lets be typed: no minus sign, and so many digits. An amount's field counts the
@@ -309,20 +335,40 @@ QString refusedValue(const SettingKey& key, const QString& text)
     if (QString refusal = refusedByField(key, number->toString()); !refusal.isEmpty())
         return refusal;
     const auto limit = std::ranges::find(limits(), key.name, &Limit::name);
-    if (limit != limits().end() && ((limit->lowest && *number < Fraction(*limit->lowest)) ||
-                                    (limit->highest && *number > Fraction(*limit->highest))))
+    if (limit != limits().end() && limit->excludes(*number))
         return limit->refusal;
     return {};
 }
 
+QString outsideLegalInterval(const QString& name, const QString& text)
+{
+    const auto interval = std::ranges::find(legalIntervals(), name, &Limit::name);
+    // Judged by what the window would save: an empty field is saved as 0, while a text that is no
+    // number is refused.
+    const std::optional<Fraction> number = text.trimmed().isEmpty() ? Fraction(0) : Fraction::parse(text);
+    // A value that the window refuses is named as such, and is not asked about.
+    if (interval == legalIntervals().end() || !number || !interval->excludes(*number) ||
+        !refusedValue(settingKey(name), text).isEmpty())
+        return {};
+    return "Cota " + name + " nu se incadreaza in intervalul legal " + interval->lowest->toString() + "% - " +
+           interval->highest->toString() + "% !";
+}
+
+QString legalIntervalQuestion(const QString& name, const QString& text)
+{
+    const QString outside = outsideLegalInterval(name, text);
+    return outside.isEmpty() ? outside : '\n' + outside + "\nContinuam asa?";
+}
+
+const QStringList& legallyBoundedRates()
+{
+    static const QStringList names = namesOf(legalIntervals());
+    return names;
+}
+
 const QStringList& limitedSettings()
 {
-    static const QStringList names = [] {
-        QStringList all;
-        for (const Limit& limit : limits())
-            all << limit.name;
-        return all;
-    }();
+    static const QStringList names = namesOf(limits());
     return names;
 }
 

@@ -55,11 +55,21 @@ const std::vector<SettingKey>& settingKeys();
 
 /// Why the administration window would not save `text` as the value of a typed number, in the words
 /// of its balloon; empty when it would, and for a setting that is no typed number. A building rate
-/// outside its legal interval passes: the window asks about it, and saves it when told to.
+/// outside its legal interval passes: the window asks `legalIntervalQuestion`, and saves it on DA.
 QString refusedValue(const SettingKey& key, const QString& text);
 /// The numbers that have limits besides what their fields let be typed, in the order in which the
 /// window checks them, before all the others.
 const QStringList& limitedSettings();
+
+/// That a building tax rate lies outside its legal interval, in the administration window's words;
+/// empty for a rate inside it, for a text that is no number and for every other setting.
+QString outsideLegalInterval(const QString& name, const QString& text);
+/// What the window asks before it saves such a rate. Whatever uses the rates asks the same, since
+/// such a rate is used only on DA.
+QString legalIntervalQuestion(const QString& name, const QString& text);
+inline const QString legalIntervalTitle = QStringLiteral("Cote H.C.L.");
+/// The rates that have a legal interval, in the order in which the window asks about them.
+const QStringList& legallyBoundedRates();
 /// A name that is no setting is a programming error, and throws.
 const SettingKey& settingKey(const QString& name);
 

@@ -29,6 +29,9 @@ public:
     bool AnBlocat = false;
     /// Whether the windows show a taxpayer's "Fara majorari" indicator.
     bool FaraMajorari = false;
+    /// The rates outside their legal interval that were answered NU at the start, each with the
+    /// text it had then. Nothing is assessed on them in this run while they keep that text.
+    QHash<QString, QString> declinedRates;
 
 private:
     struct Entry {
@@ -44,12 +47,19 @@ private:
 };
 
 /// What the administrator is told of the typed numbers that the administration window would not
-/// save: each with its value, where it is kept and why. Empty when there is none. Nothing else is
-/// put in their place, so the assessment refuses to run until they are corrected.
+/// save, and of the rates declined at the start: each with its value, where it is kept and why. Empty
+/// when there is none. Nothing else is put in their place, so the assessment refuses to run until
+/// they are corrected.
 QString unacceptedSettings(const Settings& settings);
 inline const QString unacceptedSettingsTitle = QStringLiteral("Setari incorecte");
 
 /// Throws Error with the message above, when there is one.
 void requireAcceptedSettings(const Settings& settings);
+
+/// The building tax rates outside their legal interval, in the order of the window's questions.
+QStringList ratesOutsideLegalInterval(const Settings& settings);
+/// Those rates as the take-over's report lists them: each with its value and where it is kept.
+/// Empty when there is none.
+QString ratesOutsideLegalIntervalList(const Settings& settings);
 
 } // namespace zumiro

@@ -6,6 +6,8 @@
 #include "platform/base/error.h"
 #include "platform/os/registry.h"
 
+#include <QDir>
+
 namespace zumiro {
 
 QString serverFolder()
@@ -22,6 +24,34 @@ void setBackupFolder(Session& session, const QString& folder)
 {
     os::ScrieReg(IdEditie, "CALESALVARI", folder);
     session.settings.set("CaleSalvari", folder);
+}
+
+bool isEmptiedByProgram(const Folders& folders, const QString& folder)
+{
+    // Names are matched without regard to case, and a link is followed to the folder it names.
+    const auto spellings = [](const QString& path) {
+        const QFileInfo info(path);
+        QStringList names = {QDir::cleanPath(info.absoluteFilePath())};
+        if (const QString actual = info.canonicalFilePath(); !actual.isEmpty())
+            names << actual;
+        return names;
+    };
+    const auto liesIn = [](const QString& path, const QString& emptied) {
+        return path.compare(emptied, Qt::CaseInsensitive) == 0 ||
+               path.startsWith(emptied + '/', Qt::CaseInsensitive);
+    };
+    // The restore gathers the files that it replaces beside DataBAK before they take its place.
+    const QStringList emptied = {folders.CaleDate, folders.CaleLocala, folders.CaleTemp, folders.DataBAK(),
+                                 folders.DataBAK() + ".nou"};
+    for (const QString& chosen : spellings(folder)) {
+        for (const QString& each : emptied) {
+            for (const QString& spelling : spellings(each)) {
+                if (liesIn(chosen, spelling))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool canWriteIn(const QString& folder)

@@ -21,6 +21,9 @@ struct Folders {
     }
 
     bool networkMode() const { return CaleDate != CaleLocala; }
+
+    /// What the last restore replaced, beside the program; the next restore empties it.
+    QString DataBAK() const { return CaleProgram + "/DataBAK"; }
 };
 
 } // namespace zumiro

@@ -24,9 +24,16 @@ QStringList taxpayerLocalities(Database& db)
     return withNames({}, db, "SELECT DISTINCT SATUL FROM Gospodar ORDER BY SATUL");
 }
 
+constexpr const char* ofZones = "SELECT LOCALIT FROM DefZone ORDER BY LOCALIT";
+
 QStringList allLocalities(Database& db)
 {
-    return withNames(taxpayerLocalities(db), db, "SELECT LOCALIT FROM DefZone ORDER BY LOCALIT");
+    return withNames(taxpayerLocalities(db), db, ofZones);
+}
+
+QStringList zoneLocalities(Database& db)
+{
+    return withNames({}, db, ofZones);
 }
 
 QStringList operatorIndicators(Database& db)

@@ -14,6 +14,8 @@ namespace zumiro {
 QStringList taxpayerLocalities(dbase::Database& db);
 /// Those, followed by the localities that so far have only a zone.
 QStringList allLocalities(dbase::Database& db);
+/// The localities of the zone table, which the land and the buildings are classified by.
+QStringList zoneLocalities(dbase::Database& db);
 /// The operator indicators (INDOP) that taxpayer files bear.
 QStringList operatorIndicators(dbase::Database& db);
 

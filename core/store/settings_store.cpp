@@ -131,6 +131,7 @@ void IncarcaSetari(Session& session)
     tx.commit();
 
     settings.set("CaleSalvari", os::CitesteReg(IdEditie, "CALESALVARI"));
+    settings.declinedRates = session.settings.declinedRates;
     session.settings = std::move(settings);
 }
 

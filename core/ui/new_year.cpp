@@ -25,8 +25,10 @@ QString leftToDo(const ImportReport& report)
     if (!report.notClosed.isEmpty())
         text +=
             "\nAnul " + lastYear + " nu a putut fi inchis; nu mai operati in el!\n" + report.notClosed + '\n';
-    if (!report.unacceptedRates.isEmpty())
-        text += '\n' + report.unacceptedRates + '\n';
+    for (const QString& rates : {report.unacceptedRates, report.outsideLegalInterval}) {
+        if (!rates.isEmpty())
+            text += '\n' + rates + '\n';
+    }
     return text;
 }
 

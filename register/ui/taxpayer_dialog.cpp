@@ -2,6 +2,7 @@
 
 #include "core/rules/codes.h"
 #include "core/rules/texts.h"
+#include "core/store/lookups.h"
 #include "register/rules/observations.h"
 #include "register/store/taxpayers.h"
 
@@ -55,11 +56,13 @@ TAddGosF::TAddGosF(Desktop& desktop) : Dialog(desktop, {})
     }));
     addConfirm("BitBtn1");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<Id> TAddGosF::ArataGospodarie(const Gospodar& taxpayer, const QStringList& localities)
 {
     IDGOS_ = taxpayer.IDGOS;
+    storedLocality_ = IDGOS_ == 0 ? QString() : taxpayer.SATUL;
     setWindowTitle(IDGOS_ == 0 ? "Adaugare gospodarie" : "Modificare gospodarie");
     setHeading(windowTitle(), Icon::User);
     PregatesteGospodarie(taxpayer, localities);
@@ -70,6 +73,7 @@ void TAddGosF::PregatesteGospodarie(const Gospodar& taxpayer, const QStringList&
 {
     const TaxpayerSuggestions suggestions = loadTaxpayerSuggestions(db());
     showAmong(SatCombo, localities, taxpayer.SATUL);
+    ui::completeFrom(SatCombo, zoneLocalities(db()));
     ROLEd->setText(taxpayer.IDGOS == 0 ? suggestions.nextRoll : taxpayer.ROL);
     CapGosp->setText(taxpayer.NUMEP);
     CNP1->setText(taxpayer.CNP);
@@ -130,8 +134,24 @@ bool TAddGosF::check()
     return true;
 }
 
+/// A locality outside the zone table is most often a slip of the keyboard, and its buildings and land
+/// would be classified by the default zone.
+bool TAddGosF::isKnownLocality(const QString& locality)
+{
+    return locality.compare(storedLocality_, Qt::CaseInsensitive) == 0 ||
+           zoneLocalities(db()).contains(locality, Qt::CaseInsensitive) ||
+           askBeforeHarm("Verificare localitate",
+                         QString("Localitatea %1 nu exista in definirea zonelor!\nContinuati memorarea ?")
+                             .arg(locality),
+                         TipMesaj::Atentie);
+}
+
 bool TAddGosF::passesWarnings(const Gospodar& taxpayer)
 {
+    if (!isKnownLocality(taxpayer.SATUL)) {
+        SatCombo->setFocus();
+        return false;
+    }
     const auto [sameRoll, sameCode] = findClashes(db(), taxpayer);
     if (sameRoll && !askBeforeHarm("Verificare numar de ROL",
                                    "Numarul unic de ROL exista deja!\nContinuati in halul asta?! ;)",

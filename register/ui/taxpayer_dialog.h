@@ -19,8 +19,11 @@ private:
     Gospodar typed() const;
     bool check() override;
     bool passesWarnings(const Gospodar& taxpayer);
+    bool isKnownLocality(const QString& locality);
 
     Id IDGOS_ = 0;
+    /// The file's locality as it was stored, which a change may keep without a question.
+    QString storedLocality_;
 
     QComboBox* const SatCombo = ui::editableCombo("SatCombo", 32);
     QLineEdit* const ROLEd = ui::sized(ui::upperEdit("ROLEd", 9), 130);

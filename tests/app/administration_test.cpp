@@ -130,6 +130,8 @@ TEST_F(Administration, ChecksBeforeSavingAndDropsWhatWasNotSaved)
     });
     EXPECT_EQ(settings.text("CotaCNPF"), "0.4");
 
+    // As if answered NU at the start: DA in the window lets the assessment use it again.
+    settings.declinedRates.insert("CotaCNPF", "1.5");
     administer([&](TForm4& w) {
         EXPECT_EQ(textOf(w, "CotaCNPF"), "0.4");
         type(w, "CotaCNPF", "1.5");
@@ -143,6 +145,7 @@ TEST_F(Administration, ChecksBeforeSavingAndDropsWhatWasNotSaved)
         answering(w, "SaveB", "Cote H.C.L.");
     });
     EXPECT_EQ(settings.text("CotaCNPF"), "1.5");
+    EXPECT_EQ(unacceptedSettings(settings), "");
 }
 
 TEST_F(Administration, ARateThatCameDamagedMustBeCorrectedBeforeSaving)
@@ -151,7 +154,7 @@ TEST_F(Administration, ARateThatCameDamagedMustBeCorrectedBeforeSaving)
     administer([&](TForm4& w) {
         turnTo(w, Buildings);
         EXPECT_EQ(textOf(w, "CotaCNPF"), "0,2");
-        answering(w, "SaveB", "Cota CotaCNPF nu se incadreaza in intervalul legal");
+        test::click(w, "SaveB");
         EXPECT_EQ(clerk.balloon(), "CotaCNPF: Valoarea nu este un numar!");
         test::screenshot(w, "TForm4-damaged-rate");
         EXPECT_EQ(CitesteSet(db, serverSection, "COTACNPF"), "0,2");
@@ -307,12 +310,23 @@ TEST_F(Administration, SetsAndClearsTheBackupAndAgriculturalFolders)
     administer([&](TForm4& w) {
         picking(w, "BitBtn3", scratch("lipsa"));
         EXPECT_THAT(clerk.said(), HasSubstr("Nu pot scrie in"));
-        // Archives kept with the data would each hold all those before them.
-        QFile::link(session.folders.CaleDate, scratch("alt nume"));
-        for (const QString& data : {session.folders.CaleDate.toUpper() + '/', scratch("alt nume")}) {
-            picking(w, "BitBtn3", data);
-            EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti salva aici!")) << data.toStdString();
+        // Archives kept with the data would each hold all those before them; the next restore empties
+        // DataBAK, and the end of the program Temp.
+        const Folders& folders = session.folders;
+        QFile::link(folders.CaleDate, scratch("alt nume"));
+        os::makeFolder(folders.DataBAK());
+        os::makeFolder(folders.CaleDate + "/Copii");
+        for (const QString& emptied :
+             {folders.CaleDate.toUpper() + '/', scratch("alt nume"), folders.CaleDate + "/Control",
+              scratch("alt nume") + "/Copii", folders.DataBAK().toLower(), folders.DataBAK() + "/2026",
+              folders.CaleTemp, folders.CaleTemp + "/SaveRA0"}) {
+            picking(w, "BitBtn3", emptied);
+            EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti salva aici!\nProgramul goleste sau inlocuieste"))
+                << emptied.toStdString();
         }
+        EXPECT_EQ(settings.text("CaleSalvari"), "");
+        picking(w, "BitBtn3", folders.CaleProgram);
+        EXPECT_THAT(clerk.said(), HasSubstr("Salvari Automate este acum"));
         picking(w, "BitBtn3", folder);
         EXPECT_THAT(clerk.said(), HasSubstr("Salvari Automate este acum"));
         EXPECT_THAT(test::filesOf(folder), ElementsAre(testing::Pair("TEST.TXT", "somebody's notes")));

@@ -355,5 +355,63 @@ TEST_F(FiscalYear, FromTheFirstLoginToTheRestoredBackup)
                                       "D - 1: -50", "C AB 103: 101", "V O.P. 55: 1338"));
 }
 
+/// A rate typed by hand into Zumiro.set is not taken for the council's in silence: the start and
+/// each assessment ask what the administration window asks, and NU is under Enter.
+TEST_F(FiscalYear, ARateOutsideItsLegalIntervalIsAskedAboutAtTheStartAndBeforeTheAssessment)
+{
+    setUpTheTownHall();
+    registerAndAssess();
+    ScrieSet(computer->session.db, serverSection, "COTACRPF", "9.9");
+    const std::string outside = "Cota CotaCRPF nu se incadreaza in intervalul legal 0.08% - 0.2% !";
+    const QString question = QString::fromStdString(outside) + "\nContinuam asa?";
+    // The clerk fails the test if the question does not come, or comes again.
+    const auto startAgain = [&](std::optional<Raspuns> answer) {
+        computer.reset();
+        if (answer)
+            clerk.answer(question, *answer);
+        else
+            clerk.answerWithEnter(question);
+        computer.emplace(folder);
+        computer->logIn("ADMIN", "123");
+    };
+    const auto assessTheTown = [&](const std::function<void()>& answers) {
+        through<TGospodarii>(main(), "MButGosp", [&](TGospodarii& w) {
+            answers();
+            click(w, "AddAllPlataB");
+        });
+        return clerk.said();
+    };
+    const auto confirmed = [&](std::optional<Raspuns> answer) {
+        return [this, answer, &question] {
+            clerk.answer("toate pozitiile", Raspuns::Da);
+            if (answer)
+                clerk.answer(question, *answer);
+            else
+                clerk.answerWithEnter(question);
+        };
+    };
+    // 100 mp at 1606 lei, times 1.10 for zone A of a village, is 176,660 lei: 177 lei at 0.1 %.
+    const auto houseTax = [&] {
+        for (const Datorii& line : ReadTransaction(computer->session.db).all<Datorii>()) {
+            if (line.IDGOS == 1 && line.GRUPA == impozitCladiri)
+                return line.SUMA;
+        }
+        return Lei(-1);
+    };
+    ASSERT_EQ(houseTax(), 177);
+
+    // Refused before it is confirmed.
+    startAgain(std::nullopt);
+    EXPECT_THAT(assessTheTown([] {}),
+                HasSubstr("= \"9.9\" (Zumiro.set, COTACRPF): " + outside + " (raspuns NU la pornire)"));
+    EXPECT_EQ(houseTax(), 177);
+
+    startAgain(Raspuns::Da);
+    EXPECT_THAT(assessTheTown(confirmed(std::nullopt)), testing::Not(HasSubstr("ROL-uri")));
+    EXPECT_EQ(houseTax(), 177);
+    EXPECT_THAT(assessTheTown(confirmed(Raspuns::Da)), HasSubstr("Au fost adaugate la plata 3 ROL-uri"));
+    EXPECT_EQ(houseTax(), 17'489); // at 9.9 %
+}
+
 } // namespace
 } // namespace zumiro::test

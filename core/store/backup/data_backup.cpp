@@ -172,7 +172,7 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
         return false;
     // What the last restore replaced is given up once the archive is known whole: its files of the
     // archive's names lend their space to the files restored.
-    const QString DataBAK = session.folders.CaleProgram + "/DataBAK";
+    const QString DataBAK = session.folders.DataBAK();
     {
         const os::ExactNames madeAnew({extracted.path()});
         DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true, DataBAK,

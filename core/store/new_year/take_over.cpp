@@ -63,11 +63,17 @@ QString takenOverKey(int year)
     return "PRELUARE" + QString::number(year + 1);
 }
 
-/// The settings of a folder that is read without its lock, as the take-over reads it.
-IniFile settingsOf(const QString& folder)
+/// A key of section SERVER in another year's folder. Its cashiers may be drawing ids from the same
+/// file, so it is read and written under that folder's own lock and journal, as they do. Empty when
+/// it cannot be read.
+QString otherYearSetting(const QString& folder, const QString& key)
 {
-    const QString path = folder + '/' + settingsFileName;
-    return IniFile(path, os::exists(path) ? os::readFile(path) : QByteArray());
+    try {
+        Database year(folder);
+        return CitesteSet(year, serverSection, key);
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 bool saysYes(const QString& value)
@@ -75,27 +81,28 @@ bool saysYes(const QString& value)
     return value.trimmed().toUpper() == u"DA";
 }
 
-/// Gives the reason when it cannot.
+/// Gives the reason when it cannot. Only the key changes: a counter committed there meanwhile stays.
 QString writePreviousYear(const QString& folder, const QString& key, const QString& value)
 {
     try {
-        IniFile settings = settingsOf(folder);
-        settings.setValue(serverSection, key, value);
-        os::writeFile(folder + '/' + settingsFileName, settings.bytes());
+        Database year(folder);
+        ScrieSet(year, serverSection, key, value);
         return {};
     } catch (const Error& error) {
         return error.message();
     }
 }
 
-/// What the administrator must correct among the rates taken over, which the next start reads.
-QString unacceptedRates(Session& session)
+/// What the administrator must correct or confirm among the rates taken over, which the next start reads.
+void reportRates(Session& session, ImportReport& report)
 {
     try {
         ReadTransaction tx(session.db);
-        return unacceptedSettings(storedSettings(tx, session));
+        const Settings taken = storedSettings(tx, session);
+        report.unacceptedRates = unacceptedSettings(taken);
+        report.outsideLegalInterval = ratesOutsideLegalIntervalList(taken);
     } catch (const Error& error) {
-        return error.message();
+        report.unacceptedRates = error.message();
     }
 }
 
@@ -126,13 +133,13 @@ QString finishClosingOfYears(Session& session)
     const QString next =
         QDir::fromNativeSeparators(CitesteSet(session.db, serverSection, takenOverKey(AnFiscal)));
     if (!next.isEmpty() && !saysYes(CitesteSet(session.db, serverSection, closedYearKey(AnFiscal))) &&
-        os::exists(next) && saysYes(settingsOf(next).value(serverSection, closedYearKey(AnFiscal))))
+        os::exists(next) && saysYes(otherYearSetting(next, closedYearKey(AnFiscal))))
         ScrieSet(session.db, serverSection, closedYearKey(AnFiscal), "DA");
 
     // The previous year, which this one took over. Only the take-over's commit notes it closed here.
     const auto previous = CaleAnAnterior();
     if (!previous || !saysYes(CitesteSet(session.db, serverSection, closedYearKey(lastYear))) ||
-        saysYes(settingsOf(*previous).value(serverSection, closedYearKey(lastYear))))
+        saysYes(otherYearSetting(*previous, closedYearKey(lastYear))))
         return {};
     return closePreviousYear(*previous);
 }
@@ -179,7 +186,7 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
     tx.commit();
 
     report.notClosed = closePreviousYear(FolderAnterior);
-    report.unacceptedRates = unacceptedRates(session);
+    reportRates(session, report);
     if (!report.skipped.isEmpty())
         report.log = appendToLog(session.folders, report.skipped);
     return report;

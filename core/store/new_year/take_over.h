@@ -26,6 +26,8 @@ struct ImportReport {
     QString notClosed;
     /// The rates taken over that the administration window would not save, as `unacceptedSettings`.
     QString unacceptedRates;
+    /// The building tax rates taken over outside their legal interval, as `ratesOutsideLegalIntervalList`.
+    QString outsideLegalInterval;
 };
 
 /// Ends the closing of a year that a take-over committed but was stopped before it closed the

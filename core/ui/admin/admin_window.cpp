@@ -2,6 +2,7 @@
 
 #include "core/store/settings_store.h"
 #include "core/ui/admin/folders_panel.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "core/ui/admin/rate_pages.h"
 #include "core/ui/admin/rate_table.h"
 #include "core/ui/admin/users_panel.h"
@@ -152,22 +153,12 @@ NumberEdit* TForm4::number(const QString& name) const
 
 bool TForm4::buildingRatesAccepted()
 {
-    const std::tuple<QString, Fixed, Fixed> legalIntervals[] = {
-        {"CotaCRPF", 0.08_fx, 0.2_fx},
-        {"CotaCNPF", 0.2_fx, 1.3_fx},
-        {"CotaCRPJ", 0.08_fx, 0.2_fx},
-        {"CotaCNPJ", 0.2_fx, 1.3_fx},
-    };
-    for (const auto& [name, lowest, highest] : legalIntervals) {
-        if (const Fixed rate = number(name)->Valoare(); rate >= lowest && rate <= highest)
-            continue;
-        PageControl1->setCurrentWidget(findChild<QWidget*>("Pag2"));
-        const QString question = "\nCota " + name + " nu se incadreaza in intervalul legal " +
-                                 lowest.toString() + "% - " + highest.toString() + "% !\nContinuam asa?";
-        if (!askBeforeHarm("Cote H.C.L.", question, TipMesaj::Atentie))
-            return false;
-    }
-    return true;
+    Settings typed = settings();
+    controls_.readInto(typed);
+    if (ratesOutsideLegalInterval(typed).isEmpty())
+        return true;
+    PageControl1->setCurrentWidget(findChild<QWidget*>("Pag2"));
+    return askAboutLegalIntervals(typed, AfterNo::Stop).isEmpty();
 }
 
 void TForm4::requireLimits()
@@ -209,6 +200,9 @@ bool TForm4::check()
 
     Settings edited = settings();
     controls_.readInto(edited);
+    // Each was answered DA just now.
+    for (const QString& name : ratesOutsideLegalInterval(edited))
+        edited.declinedRates.remove(name);
     TContor contor("Salvare Constante", 10);
     contor.step(6);
     SalveazaSetari(session(), edited);

@@ -1,7 +1,6 @@
 #include "core/ui/admin/folders_panel.h"
 
 #include "core/rules/setting_keys.h"
-#include "core/store/backup/data_backup.h"
 #include "core/store/chosen_folders.h"
 #include "core/store/maintenance.h"
 
@@ -113,8 +112,10 @@ void FoldersPanel::chooseBackups()
     const auto folder = askFolder("Indicati calea salvarilor automate");
     if (!folder)
         return;
-    if (isDataFolder(session_.folders, *folder)) {
-        showError("Stabilire cale salvari", "\nNu puteti salva aici!\nAlegeti alta cale decat baza de date!");
+    if (isEmptiedByProgram(session_.folders, *folder)) {
+        showError("Stabilire cale salvari",
+                  "\nNu puteti salva aici!\nProgramul goleste sau inlocuieste acest director."
+                  "\nAlegeti alta cale decat baza de date, directoarele ei, DataBAK sau Temp!");
         return;
     }
     if (!canWriteIn(*folder)) {

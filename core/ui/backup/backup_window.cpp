@@ -2,6 +2,7 @@
 
 #include "core/rules/edition.h"
 #include "core/store/backup/data_backup.h"
+#include "core/store/chosen_folders.h"
 #include "core/ui/backup/archive_steps.h"
 #include "core/ui/backup/remote_copy_window.h"
 #include "core/ui/kit.h"
@@ -110,7 +111,7 @@ void backUpAtClose(Desktop& desktop, const QString& folder)
     bool saved = false;
     try {
         // A folder chosen before the administration refused it.
-        if (liesInDataFolder(desktop.session().folders, path))
+        if (isEmptiedByProgram(desktop.session().folders, folder))
             throw Error("Nu puteti salva aici!");
         os::makeFolder(folder);
         saved = saveArchive(desktop.session(), path);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSet>
+#include <QStringListModel>
 
 namespace zumiro {
 
@@ -48,6 +49,23 @@ public:
     {
         if (isEnter(event))
             QCoreApplication::postEvent(list_->window(), event->clone());
+        return false;
+    }
+
+private:
+    QComboBox* list_;
+};
+
+/// A completion offered in the line is taken by Enter as it stands, and Enter then moves on as it does
+/// in any other field; the line would otherwise keep Enter for itself.
+class EnterTakesCompletion : public QObject {
+public:
+    explicit EnterTakesCompletion(QComboBox* list) : QObject(list), list_(list) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (isEnter(event) && list_->lineEdit())
+            list_->lineEdit()->deselect();
         return false;
     }
 
@@ -220,6 +238,17 @@ QComboBox* editableCombo(const QString& name, int maxLength)
         list->setMinimumContentsLength(std::min(maxLength, 16));
     }
     return list;
+}
+
+void completeFrom(QComboBox* list, const QStringList& names)
+{
+    QCompleter* completer = list->completer();
+    if (completer->completionMode() != QCompleter::InlineCompletion) {
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        list->installEventFilter(new EnterTakesCompletion(list));
+    }
+    completer->setModel(new QStringListModel(names, completer));
 }
 
 QCheckBox* checkBox(const QString& name, const QString& caption, bool checked)

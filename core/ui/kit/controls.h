@@ -62,6 +62,9 @@ QDateEdit* dateEdit(const QString& name);
 QComboBox* combo(const QString& name, const QStringList& items = {});
 /// A list in which the user may also type, in upper case.
 QComboBox* editableCombo(const QString& name, int maxLength = 0);
+/// Completes what is typed into an editable list, in its line, from these names in place of its items:
+/// "V" shows "VALEA MARE" with the rest selected, which typing goes on over and Enter takes.
+void completeFrom(QComboBox* list, const QStringList& names);
 
 QCheckBox* checkBox(const QString& name, const QString& caption, bool checked = false);
 

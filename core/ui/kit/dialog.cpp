@@ -2,9 +2,11 @@
 
 #include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/look.h"
+#include "core/ui/kit/message.h"
 #include "core/ui/kit/modal.h"
 
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QScopedValueRollback>
 #include <QTabBar>
 
@@ -69,6 +71,8 @@ bool Dialog::run()
         first->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(first))
         edit->selectAll();
+    if (guardsTyping_)
+        shown_ = fieldValues();
 
     const bool accepted = ui::runModal(*this);
     if (focusWidget())
@@ -139,6 +143,11 @@ void Dialog::confirm()
         return;
     const QScopedValueRollback once(confirming_, true);
     ui::guarded([this] {
+        // A number whose typing stopped at a refused key holds only what came before that key.
+        for (QLineEdit* line : findChildren<QLineEdit*>()) {
+            if (auto* edit = dynamic_cast<KeyedEdit*>(line); edit && edit->isVisible())
+                ui::require(!edit->isStopped(), edit, edit->refusal());
+        }
         for (QDateEdit* picker : findChildren<QDateEdit*>()) {
             if (auto* date = dynamic_cast<DateEdit*>(picker); date && date->isVisible() && date->isEnabled())
                 ui::require(date->isComplete(), date, "Data incorecta!");
@@ -167,10 +176,33 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     // A key held down must not run through one window after another.
     if (event->isAutoRepeat())
         return;
-    if (ui::isEnter(event))
+    if (ui::isEnter(event)) {
         EnterTab();
-    else
-        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Cancel) && guardsTyping_ && wasTyped() &&
+        !askBeforeHarm(headingText_->text().isEmpty() ? windowTitle() : headingText_->text(),
+                       "Datele completate nu au fost memorate.\nRenuntati la ele?", TipMesaj::Atentie))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+std::vector<std::pair<QPointer<QWidget>, QVariant>> Dialog::fieldValues() const
+{
+    std::vector<std::pair<QPointer<QWidget>, QVariant>> values;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (const QMetaProperty value = control->metaObject()->userProperty(); value.isValid())
+            values.emplace_back(control, value.read(control));
+    }
+    return values;
+}
+
+bool Dialog::wasTyped() const
+{
+    return std::ranges::any_of(shown_, [](const auto& field) {
+        const auto& [control, value] = field;
+        return control && control->metaObject()->userProperty().read(control) != value;
+    });
 }
 
 QWidget* Dialog::fieldAfter(QWidget* control)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace zumiro {
@@ -56,11 +57,17 @@ protected:
     void EnterTab();
     /// Leaves a control out of the sequence of Enter; Tab still reaches it.
     static void skipOnEnter(QWidget* control);
+    /// For a window that gathers typing: once a field differs from what the window was shown with, Esc
+    /// asks before it throws that away, with NU under Enter, so that a key pressed by habit keeps it.
+    void askBeforeDroppingTyping() { guardsTyping_ = true; }
 
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* fieldAfter(QWidget* control);
+    /// What each control holds: its text, choice, date or tick.
+    std::vector<std::pair<QPointer<QWidget>, QVariant>> fieldValues() const;
+    bool wasTyped() const;
 
     Desktop& desktop_;
     QWidget* heading_;
@@ -72,6 +79,8 @@ private:
     QBoxLayout* rightButtons_;
     QPushButton* confirmButton_ = nullptr;
     bool confirming_ = false;
+    bool guardsTyping_ = false;
+    std::vector<std::pair<QPointer<QWidget>, QVariant>> shown_;
 };
 
 } // namespace zumiro

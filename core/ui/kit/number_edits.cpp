@@ -65,9 +65,9 @@ QSize KeyedEdit::sizeHint() const
 
 bool KeyedEdit::keepsLeaving()
 {
-    if (!isStopped())
+    if (!isStopped() || isReadOnly())
         return false;
-    ArataProblema(std::exchange(stopped_, {}), this);
+    ArataProblema(stopped_, this);
     return true;
 }
 
@@ -81,10 +81,17 @@ bool KeyedEdit::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
-void KeyedEdit::focusInEvent(QFocusEvent* event)
+void KeyedEdit::mousePressEvent(QMouseEvent* event)
+{
+    stopped_.clear(); // the caret is put somewhere by hand
+    QLineEdit::mousePressEvent(event);
+}
+
+/// A window closed, or a page turned, leaves nothing to put right.
+void KeyedEdit::hideEvent(QHideEvent* event)
 {
     stopped_.clear();
-    QLineEdit::focusInEvent(event);
+    QLineEdit::hideEvent(event);
 }
 
 void KeyedEdit::keyPressEvent(QKeyEvent* event)
@@ -100,7 +107,10 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
         key = '.'; // the decimal mark as clerks write it, and the decimal key of a Romanian keypad
 
     if (key.isNull()) {
-        if (ui::isEnter(event) && keepsLeaving())
+        const bool leaves = ui::isEnter(event) || event->key() == Qt::Key_Up ||
+                            event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
+                            event->key() == Qt::Key_PageDown;
+        if (leaves && keepsLeaving())
             return;
         const bool moves =
             event->key() >= Qt::Key_Return && event->key() <= Qt::Key_Right && event->key() != Qt::Key_Insert;
@@ -127,6 +137,8 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
     if (outcome != Outcome::Applied && !erases && stopsAtRefusal_ && !isReadOnly()) {
         stopped_ = typing.problem.isEmpty() ? QString(misplaced) : typing.problem;
         ArataProblema(stopped_, this);
+        // The next key would type over a selection that the refused one left, and start afresh.
+        deselect();
     }
     if (outcome == Outcome::Refused || (outcome == Outcome::SelectionGone && !typing.erasedSelection))
         return;

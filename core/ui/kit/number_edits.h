@@ -14,9 +14,13 @@ public:
 
     /// After a character that a number field refuses, with the balloon: the typing stops there until
     /// the user erases, moves the caret or types over a selection, since what follows would make
-    /// another number of the digits around it ("7.5" is not 75). Enter and Tab then only show the
-    /// balloon again, once.
+    /// another number of the digits around it ("7.5" is not 75). Until then the keys that would leave
+    /// the field (Enter, Tab, Up, Down) only show the balloon again: a clerk who types without looking
+    /// would otherwise put the rest of the number into the next field, and the next field's value
+    /// after it. The window refuses to be confirmed meanwhile.
     bool isStopped() const { return !stopped_.isEmpty(); }
+    /// Why the typing stopped; empty when it did not.
+    const QString& refusal() const { return stopped_; }
 
 protected:
     /// The text and the caret while a key is being applied.
@@ -47,10 +51,11 @@ protected:
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    /// Whether Enter or Tab is kept for the balloon of a stopped typing.
+    /// Whether a key that leaves the field is kept for the balloon of a stopped typing.
     bool keepsLeaving();
 
     int maxLength_;

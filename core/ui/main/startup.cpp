@@ -6,6 +6,7 @@
 #include "core/store/new_year/take_over.h"
 #include "core/store/schema.h"
 #include "core/store/settings_store.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "core/ui/kit/message.h"
 #include "platform/base/error.h"
 #include "platform/os/clock.h"
@@ -60,6 +61,9 @@ std::exception_ptr prepareData(Session& session, Progress& progress)
     IncarcaSetari(session);
     if (const QString refused = unacceptedSettings(session.settings); !refused.isEmpty())
         showWarning(unacceptedSettingsTitle, refused);
+    // NU keeps the assessment from running on the rate in this run; DA lets it, after the same question.
+    for (const QString& name : askAboutLegalIntervals(session.settings, AfterNo::AskTheRest))
+        session.settings.declinedRates.insert(name, session.settings.text(name));
     VerificaVersiune(session.db);
     recordInstallation(session.folders);
 

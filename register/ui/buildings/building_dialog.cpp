@@ -34,6 +34,7 @@ TCladAddF::TCladAddF(Desktop& desktop)
     }));
     addConfirm("MBut1");
     addCancel();
+    askBeforeDroppingTyping();
     // Few buildings are sold: the box is ticked by hand, and Enter goes on from the entry to the address.
     skipOnEnter(DataVanzC);
 

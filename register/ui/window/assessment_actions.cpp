@@ -1,6 +1,7 @@
 #include "register/ui/window/assessment_actions.h"
 
 #include "core/store/action_log.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "core/ui/kit.h"
 #include "register/store/assessment.h"
 
@@ -31,6 +32,8 @@ void logAndTell(Session& session, const QString& ROL, const QString& action, con
 
 void assessOneFile(Session& session, const Gospodar& taxpayer)
 {
+    if (!ratesAcceptedForAssessment(session.settings))
+        return;
     {
         const TContor contor("Adaugare ROL la plata...");
         CalcDebite(session.db, taxpayer.IDGOS, session.settings);
@@ -46,7 +49,8 @@ bool assessEveryFile(Session& session, const QString& logRoll)
         showError(assessmentTitle, "\nNu aveti ce adauga la plata!");
         return false;
     }
-    if (!askYesNo(assessmentTitle, "Doriti sa adaugati toate pozitiile la plata?"))
+    if (!askYesNo(assessmentTitle, "Doriti sa adaugati toate pozitiile la plata?") ||
+        !ratesAcceptedForAssessment(session.settings))
         return false;
 
     // After a failure the batches before it stay done, so they are logged and reported all the same.

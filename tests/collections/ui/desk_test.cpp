@@ -91,6 +91,20 @@ TEST_F(Desk, ShowsWhatIsDueAndAddsUpWhatIsTyped)
     EXPECT_EQ(loadAccount(db, 1), start);
 }
 
+TEST_F(Desk, AKeyRefusedInAnAmountKeepsTheNextRowOutOfIt)
+{
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "5a4\n30\n");
+        EXPECT_EQ(clerk.balloon(), "CellEditor: Aici se scrie doar un numar!");
+        EXPECT_EQ(desk.focusWidget()->property("text"), "5");
+        screenshot(desk, "TGospodarieF-stopped");
+        EXPECT_THAT(gridColumn(desk, "SMDBGrid2", "ACHITA"), ElementsAre("", ""));
+        typeKeys(desk, "\b54\n");
+        EXPECT_THAT(gridColumn(desk, "SMDBGrid2", "ACHITA"), ElementsAre("54", ""));
+        EXPECT_EQ(textOf(desk, "TotalAchitatL"), "54");
+    });
+}
+
 TEST_F(Desk, RefusesARefundBeyondTheCreditAndStaysUsable)
 {
     atDesk([&](TGospodarieF& desk) {

@@ -134,6 +134,11 @@ TEST_F(BackupWindows, AtCloseTheDaysArchiveIsWrittenAndSent)
 
     backUpAtClose(desktop, folder + "/15022027_0.zmr/not a folder");
     EXPECT_THAT(clerk.said(), HasSubstr("Eroare la salvare!"));
+
+    // A folder chosen before such folders were refused: the next restore would empty it.
+    backUpAtClose(desktop, folders.DataBAK());
+    EXPECT_THAT(clerk.said(), HasSubstr("Eroare la salvare!\nNu puteti salva aici!"));
+    EXPECT_FALSE(os::exists(folders.DataBAK()));
 }
 
 TEST_F(BackupWindows, WithoutAServiceNothingIsOfferedAndTheCauseIsSaid)

@@ -162,9 +162,11 @@ struct NewYear : testing::Test, test::Office {
         return test::filesOf(db.folder());
     }
 
+    /// As the previous year's program reads it, which first rolls back what a death left unfinished.
     bool previousIsClosed() const
     {
-        return os::readFile(previous + "/Zumiro.set").contains("ADMINBLOCAT2026=DA");
+        Database old(previous);
+        return CitesteSet(old, serverSection, "ADMINBLOCAT2026") == "DA";
     }
 
     /// Breaks a take-over at each of its file operations in turn. `brokenRun` tells whether it got there.
@@ -178,6 +180,7 @@ struct NewYear : testing::Test, test::Office {
                 QFile::remove(db.folder() + '/' + name);
             for (const auto& [name, content] : before)
                 os::File(db.folder() + '/' + name, os::File::Mode::Replace).write(0, content);
+            QDir(previous + '/' + Database::controlFolder).removeRecursively();
             os::writeFile(previous + "/Zumiro.set", open);
         };
         takeOver(session, previous);
@@ -322,23 +325,31 @@ TEST_F(NewYear, ProtectsThePasswordsAndOnlyClosesThePreviousFolder)
     EXPECT_TRUE(previousIsClosed());
     expected.at("ZUMIRO.SET") = os::readFile(previous + "/ZUMIRO.SET");
     EXPECT_TRUE(test::filesOf(previous) == expected);
-    EXPECT_FALSE(os::exists(previous + "/Control"));
 }
 
 TEST_F(NewYear, NamesTheRatesTakenOverThatTheAdministrationWindowWouldNotSave)
 {
     makePreviousYear();
     test::Office fresh;
-    EXPECT_EQ(takeOver(fresh.session, previous).unacceptedRates, "");
+    const ImportReport sound = takeOver(fresh.session, previous);
+    EXPECT_EQ(sound.unacceptedRates + sound.outsideLegalInterval, "");
 
     const QString path = previous + "/Zumiro.set";
     IniFile old(path, os::readFile(path));
     old.setValue(serverSection, "COTACNPF", "0,2");
+    old.setValue(serverSection, "COTACRPF", "9.9");
     os::writeFile(path, old.bytes());
+    const ImportReport report = takeOver(session, previous);
     EXPECT_THAT(
-        takeOver(session, previous).unacceptedRates.toStdString(),
+        report.unacceptedRates.toStdString(),
         HasSubstr(
             "- CotaCNPF, Cladiri Nerezidentiale (0.2% - 1.3%) = \"0,2\" (Zumiro.set, COTACNPF): Valoarea nu este un numar!"));
+    EXPECT_EQ(
+        report.outsideLegalInterval,
+        "Cote care nu se incadreaza in intervalul legal; fereastra \"Administrator program\" intreaba de "
+        "ele, iar impozitele se calculeaza cu ele numai daca raspundeti DA:\n"
+        "- CotaCRPF, Cladiri Rezidentiale (0.08% - 0.2%) = \"9.9\" (Zumiro.set, COTACRPF): Cota CotaCRPF nu "
+        "se incadreaza in intervalul legal 0.08% - 0.2% !");
 }
 
 TEST_F(NewYear, ArrearsThatDoNotFitStopItAndNameTheRoll)
@@ -385,7 +396,7 @@ TEST_F(NewYear, TheNextStartOfEitherYearFinishesTheClosing)
 
     os::writeFile(previous + "/Zumiro.set", stopped);
     os::setFileHook([](os::FileOperation operation, const QString& path) {
-        if (operation == os::FileOperation::Rename && path.contains("2026"))
+        if (operation == os::FileOperation::Write && path.contains("2026"))
             throw Error("Accesul este interzis!");
     });
     EXPECT_THAT(finishClosingOfYears(session).toStdString(), HasSubstr("Accesul este interzis!"));
@@ -412,6 +423,10 @@ TEST_F(NewYear, APowerCutLeavesTheOldDataOrTheNew)
             const int exitCode =
                 dyingTakeOver.run({session.folders.CaleProgram, previous, QString::number(n)});
             EXPECT_NE(exitCode, 1);
+            // The settings of either year are written through its journal, which the next lock finishes.
+            for (const QString& folder : {previous, db.folder()})
+                EXPECT_THAT(QDir(folder).entryList({"*.tmp"}, QDir::Files), testing::IsEmpty())
+                    << "operation " << n;
             return exitCode == test::ChildProgram::diedCode;
         },
         7);

@@ -120,6 +120,57 @@ TEST(AcceptedRates, AreThoseThatTheAdministrationWindowSaves)
     EXPECT_EQ(unacceptedSettings(Settings()), "");
 }
 
+/// The window saves such a rate when told DA, so it is no refusal: each use of the rates asks again.
+TEST(AcceptedRates, OutsideTheirLegalIntervalAreAskedAbout)
+{
+    const QString residential =
+        "\nCota CotaCRPF nu se incadreaza in intervalul legal 0.08% - 0.2% !\nContinuam asa?";
+    const struct {
+        const char *name, *text;
+        QString question;
+    } cases[] = {
+        {"CotaCRPF", "9.9", residential}, // 100 times the highest: 13,241 lei instead of 134
+        {"CotaCRPF", "0", residential},
+        {"CotaCRPF", "0.0001", residential},
+        {"CotaCRPF", "", residential}, // saved as 0
+        {"CotaCRPF", "0.0799", residential},
+        {"CotaCRPF", "0.2001", residential},
+        {"CotaCRPF", "0.08", ""},
+        {"CotaCRPF", "0.2", ""},
+        {"CotaCRPF", "0,2", ""}, // refused, as no number
+        {"CotaCRPJ", "0.5",
+         "\nCota CotaCRPJ nu se incadreaza in intervalul legal 0.08% - 0.2% !\nContinuam asa?"},
+        {"CotaCNPF", "1.3", ""},
+        {"CotaCNPJ", "0.1",
+         "\nCota CotaCNPJ nu se incadreaza in intervalul legal 0.2% - 1.3% !\nContinuam asa?"},
+        {"RedC", "0", ""},
+    };
+    for (const auto& [name, text, question] : cases) {
+        EXPECT_EQ(legalIntervalQuestion(name, text), question) << name << ' ' << text;
+        EXPECT_EQ(refusedValue(settingKey(name), text),
+                  text == QString("0,2") ? "Valoarea nu este un numar!" : "")
+            << name << ' ' << text;
+    }
+
+    Settings settings; // with the window's design values, 0
+    settings.set("CotaCNPF", "0.2");
+    settings.set("CotaCRPJ", "0.2");
+    settings.set("CotaCNPJ", "2");
+    settings.set("CotaCRPF", "9.9");
+    EXPECT_THAT(ratesOutsideLegalInterval(settings), testing::ElementsAre("CotaCRPF", "CotaCNPJ"));
+    EXPECT_EQ(unacceptedSettings(settings), "");
+    // Answered NU at the start, and so kept out of the assessment while it has that value.
+    settings.declinedRates.insert("CotaCRPF", "9.9");
+    EXPECT_EQ(
+        unacceptedSettings(settings),
+        "Setarile au valori pe care fereastra \"Administrator program\" nu le accepta:\n"
+        "- CotaCRPF, Cladiri Rezidentiale (0.08% - 0.2%) = \"9.9\" (Zumiro.set, COTACRPF): Cota CotaCRPF "
+        "nu se incadreaza in intervalul legal 0.08% - 0.2% ! (raspuns NU la pornire)\n"
+        "Impozitele nu se calculeaza pana cand administratorul nu le corecteaza acolo.");
+    settings.set("CotaCRPF", "0.15");
+    EXPECT_EQ(unacceptedSettings(settings), "");
+}
+
 TEST(Inflation, IsCompoundedOverAtMostFiveYears)
 {
     // 1.138 * 1.104 * 1.056 = 1.326707712

@@ -79,6 +79,22 @@ public:
         });
 };
 
+/// A number of each kind, each followed by the next, as a clerk types them without looking.
+class NumbersDialog : public Dialog {
+public:
+    explicit NumbersDialog(Desktop& desktop) : Dialog(desktop, "Numere")
+    {
+        setBody(ui::form({{"Suma", Suma}, {"SUMA", SUMA}, {"Anul", Anul}, {"Cota", Cota}, {"Rest", Rest}}));
+        addConfirm();
+    }
+
+    TNumericF* const Suma = ui::numericF("Suma", 6, 2);
+    TNumericF* const SUMA = ui::numericF("SUMA", 5, 0);
+    TNumericF* const Anul = ui::numericF("Anul", 4, 0);
+    TNumericEdit* const Cota = ui::numericEdit("Cota", 9999);
+    TNumericEdit* const Rest = ui::numericEdit("Rest", 9999.99_fx);
+};
+
 struct WindowKit : testing::Test {
     Office office;
     Desktop desktop{office.session};
@@ -86,6 +102,60 @@ struct WindowKit : testing::Test {
     FeeDialog& fee = desktop.window<FeeDialog>();
     DuesDialog& dues = desktop.window<DuesDialog>();
 };
+
+TEST_F(WindowKit, NothingTypedAfterARefusedKeyLandsAnywhere)
+{
+    const struct {
+        const char *field, *keys, *left, *problem;
+    } cases[] = {
+        {"Suma", "5a4", "5", "Aici se scrie doar un numar!"},
+        {"Suma", "12.555", "12.55", "Numarul are prea multe zecimale!"},
+        {"SUMA", "10,50", "10", "Aici se scrie un numar intreg, fara zecimale!"},
+        {"SUMA", "-120", "", "Numarul nu poate fi negativ!"},
+        {"SUMA", "12-0", "12", "Numarul nu poate fi negativ!"},
+        {"Anul", "19.90", "19", "Aici se scrie un numar intreg, fara zecimale!"},
+        {"Anul", "19901", "1990", "Numarul are prea multe cifre!"},
+        {"Cota", "1,5", "1", "Aici se scrie un numar intreg, fara zecimale!"},
+        {"Cota", "-120", "0", "Numarul nu poate fi negativ!"},
+        {"Cota", "7e5", "7", "Aici se scrie doar un numar!"},
+        {"Rest", "3-", "3", "Numar incorect!"},
+    };
+    NumbersDialog& numbers = desktop.window<NumbersDialog>();
+    clerk.expect<NumbersDialog>([&](NumbersDialog& w) {
+        for (const auto& c : cases) {
+            // Enter, the next field's value and Enter again, as typed by habit.
+            type(w, c.field, QString(c.keys) + "\n77\n");
+            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem) << c.field << " " << c.keys;
+            EXPECT_EQ(textOf(w, c.field), c.left) << c.keys;
+            EXPECT_EQ(focused(w), c.field) << c.keys;
+            ASSERT_TRUE(w.isVisible()) << c.keys;
+            for (const char* other : {"Suma", "SUMA", "Anul", "Cota", "Rest"})
+                EXPECT_NE(textOf(w, other), "77") << c.keys << " went into " << other;
+            // Nor does the mouse confirm the number that the refused key left.
+            click(w, "MemoBut");
+            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem) << c.keys;
+            ASSERT_TRUE(w.isVisible()) << c.keys;
+            type(w, c.field, "0");
+        }
+        screenshot(w, "NumbersDialog");
+        // Erasing puts the field right, and the typing goes on from there.
+        type(w, "SUMA", "10,50\n");
+        EXPECT_EQ(clerk.balloon(), "SUMA: Aici se scrie un numar intreg, fara zecimale!");
+        typeKeys(w, "\b\b\b11\n1990\n");
+        EXPECT_EQ(textOf(w, "SUMA"), "11");
+        EXPECT_EQ(textOf(w, "Anul"), "1990");
+        EXPECT_EQ(focused(w), "Cota");
+        // So does moving the caret.
+        typeKeys(w, "1.5");
+        press(w, Qt::Key_End);
+        typeKeys(w, "2\n");
+        EXPECT_EQ(textOf(w, "Cota"), "12");
+        EXPECT_EQ(focused(w), "Rest");
+        typeKeys(w, "\n");
+    });
+    ASSERT_TRUE(numbers.run());
+    EXPECT_EQ(numbers.Anul->Valoare(), 1990);
+}
 
 TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
 {
@@ -260,14 +330,18 @@ TEST_F(WindowKit, GridKeepsWhatIsTypedBeforeTheWindowActs)
         typeKeys(w, "\n70\n5");
         press(w, Qt::Key_Escape);
         EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));
-        // What follows a refused character is not joined to the digits before it.
+        // What follows a refused character is not joined to the digits before it, nor does it go into
+        // the next row.
         for (const char* typed : {"1x2", "7.5"}) {
-            typeKeys(w, QString("\n") + typed + "\n");
+            typeKeys(w, QString("\n") + typed + "\n30\n");
+            press(w, Qt::Key_Down);
+            typeKeys(w, "40\n");
             EXPECT_EQ(clerk.balloon(), typed[1] == 'x'
                                            ? "CellEditor: Aici se scrie doar un numar!"
                                            : "CellEditor: Aici se scrie un numar intreg, fara zecimale!");
             EXPECT_EQ(w.focusWidget()->property("text"), QString(typed[0]));
             press(w, Qt::Key_Escape);
+            EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));
             press(w, Qt::Key_Up);
         }
         typeKeys(w, "\n12\n");

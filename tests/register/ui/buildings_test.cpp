@@ -99,6 +99,47 @@ TEST_F(Buildings, EnterGoesFromTheEntryDocumentToTheAddress)
     });
 }
 
+TEST_F(Buildings, AKeyRefusedInTheAreaKeepsTheYearOutOfIt)
+{
+    addFile(*this, household("1", "ALBU ION"));
+    onBuildings([&](TGospodarii& w) {
+        enter(w, "CladAdd", [&](TCladAddF& d) {
+            type(d, "SuprafD1", "-120\n1990\n");
+            EXPECT_EQ(clerk.balloon(), "SuprafD1: Numarul nu poate fi negativ!");
+            EXPECT_EQ(focused(d), "SuprafD1");
+            EXPECT_EQ(textOf(d, "SuprafD1"), "");
+            EXPECT_EQ(textOf(d, "Anul1"), "0");
+            screenshot(d, "TCladAddF-stopped");
+            typeKeys(d, "\b120\n1990\n");
+        });
+    });
+    EXPECT_EQ(std::tuple(all<Pag2>().at(0).SUPRAFD, all<Pag2>().at(0).ANUL), std::tuple(120, 1990));
+}
+
+TEST_F(Buildings, EscAsksBeforeItDropsWhatWasTyped)
+{
+    addFile(*this, household("1", "ALBU ION"));
+    onBuildings([&](TGospodarii& w) {
+        clerk.expect<TCladAddF>([](TCladAddF& d) {
+            press(d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << "nothing was typed";
+        });
+        click(w, "CladAdd");
+        clerk.expect<TCladAddF>([&](TCladAddF& d) {
+            type(d, "SuprafD1", "120");
+            clerk.answerWithEnter("Renuntati la ele?");
+            press(d, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible()) << "Enter gives NU and keeps the typing";
+            EXPECT_EQ(textOf(d, "SuprafD1"), "120");
+            clerk.answer("Datele completate nu au fost memorate", Raspuns::Da);
+            press(d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        click(w, "CladAdd");
+    });
+    EXPECT_TRUE(all<Pag2>().empty());
+}
+
 TEST_F(Buildings, ThePartsOfAMixedBuildingShareANumberAndNothingElse)
 {
     addFile(*this, household("1", "ALBU ION"));

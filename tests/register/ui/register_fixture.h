@@ -11,6 +11,16 @@ namespace zumiro::test {
 
 /// A clerk at the register window.
 struct AtTheRegister : testing::Test, Office {
+    /// The building rates that a start loads where none is set: those of the window's design, 0,
+    /// lie outside the legal interval, which each assessment would ask about.
+    AtTheRegister()
+    {
+        for (const QString person : {"PF", "PJ"}) {
+            settings.set("CotaCR" + person, "0.1");
+            settings.set("CotaCN" + person, "0.4");
+        }
+    }
+
     Desktop desktop{session};
     Clerk clerk;
 

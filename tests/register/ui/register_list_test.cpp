@@ -91,9 +91,11 @@ TEST_F(RegisterList, AddsAFileAfterItsChecksAndWarnings)
             type(d, "CapGosp", " rus   ana ");
             type(d, "Obs", observations);
             choose(d, "SCTE", "50");
+            clerk.answer("Localitatea POIANA nu exista", Raspuns::Da);
             clerk.answerWithEnter("exista deja");
             click(d, "BitBtn1");
             EXPECT_TRUE(d.isVisible()) << "Enter gives NU to a roll number that is taken";
+            clerk.answer("Localitatea POIANA nu exista", Raspuns::Da);
             clerk.answer("exista deja", Raspuns::Da);
             clerk.answer("la ROL 120\nSC AGRO SRL", Raspuns::Da);
             click(d, "BitBtn1");
@@ -107,6 +109,72 @@ TEST_F(RegisterList, AddsAFileAfterItsChecksAndWarnings)
     EXPECT_EQ(all<Gospodar>().size(), 4U);
     EXPECT_EQ(all<Gospodar>().back().SCTE, 50);
     EXPECT_EQ(all<Pag8>().back(), Pag8{.IDGOS = 4});
+}
+
+TEST_F(RegisterList, ALocalityIsCompletedFromTheZonesAndAnotherIsAskedFor)
+{
+    addVillage();
+    add(DefZone{.LOCALIT = "BRADET"});
+    add(DefZone{.LOCALIT = "VALEA MARE"});
+    work([&](TGospodarii& w) {
+        clerk.expect<TAddGosF>([&](TAddGosF& d) {
+            type(d, "SatCombo", "v\n130\npop ana\n");
+            EXPECT_EQ(textOf(d, "SatCombo"), "VALEA MARE");
+            EXPECT_EQ(textOf(d, "ROLEd"), "130");
+            EXPECT_EQ(textOf(d, "CapGosp"), "POP ANA");
+            click(d, "BitBtn1");
+        });
+        click(w, "AddROLB");
+        clerk.expect<TAddGosF>([&](TAddGosF& d) {
+            // LUNCA has files but no zone, so it is not completed, and a slip is not saved unasked.
+            type(d, "SatCombo", "lunc");
+            type(d, "CapGosp", "rus ion");
+            EXPECT_EQ(textOf(d, "SatCombo"), "LUNC");
+            clerk.answerWithEnter("Localitatea LUNC nu exista in definirea zonelor!");
+            click(d, "BitBtn1");
+            EXPECT_TRUE(d.isVisible()) << "Enter gives NU";
+            EXPECT_EQ(focused(d), "SatCombo");
+            type(d, "SatCombo", "br");
+            screenshot(d, "TAddGosF-completed");
+            type(d, "SatCombo", "poiana");
+            clerk.answer("Localitatea POIANA nu exista", Raspuns::Da);
+            click(d, "BitBtn1");
+        });
+        click(w, "AddROLB");
+    });
+    EXPECT_EQ(all<Gospodar>().at(3).SATUL, "VALEA MARE");
+    EXPECT_EQ(all<Gospodar>().at(4).SATUL, "POIANA");
+}
+
+TEST_F(RegisterList, EscAsksBeforeItDropsAHalfFilledFile)
+{
+    work([&](TGospodarii& w) {
+        clerk.expect<TAddGosF>([](TAddGosF& d) {
+            press(d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << "nothing was typed";
+        });
+        click(w, "AddROLB");
+        clerk.expect<TAddGosF>([&](TAddGosF& d) {
+            type(d, "CapGosp", "pop");
+            clerk.answerWithEnter("Renuntati la ele?");
+            press(d, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible()) << "Enter gives NU and keeps the typing";
+            EXPECT_EQ(textOf(d, "CapGosp"), "POP");
+            // Typed away again, nothing is lost.
+            type(d, "CapGosp", "");
+            press(d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        click(w, "AddROLB");
+        clerk.expect<TAddGosF>([&](TAddGosF& d) {
+            type(d, "CNP1", "14399840");
+            clerk.answer("Datele completate nu au fost memorate", Raspuns::Da);
+            press(d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        click(w, "AddROLB");
+    });
+    EXPECT_TRUE(all<Gospodar>().empty());
 }
 
 TEST_F(RegisterList, AHeaderSavedUnchangedLosesOnlyItsVehicleExemption)
