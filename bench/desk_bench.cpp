@@ -29,7 +29,7 @@ void operate(Session& session, const Account& account, const AmountsDue& grids)
     Posting posting{
         account, allocate(account, grids, today, session.settings), {}, 0, today, account.taxpayer.NUMEP};
     setAccountCodes(posting.allocation, loadLevies(session.db), isNaturalPerson(account.taxpayer));
-    requireOpenYear(session.db, today);
+    requireOpenDay(session.db, today);
     requireUnusedNumber(session.db, nextCashReceipt(session.db, session.UtilizatorCurent));
     postReceipt(session.db, posting, session.UtilizatorCurent);
 }

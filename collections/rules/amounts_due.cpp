@@ -16,20 +16,20 @@ Lei positivePart(Lei amount)
     return std::max<Lei>(amount, 0);
 }
 
+/// Arrears, carried penalties and the year's tax below 0 are credit, and a DEPOZ below 0 is owed: the
+/// arrears net of the credit take both, so that RAM1 + CUR1 + MAJOR1 is all that the tax comes to.
 TaxDue taxDue(const SoldCalc& balance, QDate date, Lei bonus, bool noPenalties)
 {
     TaxDue due{balance};
     due.SCUT1 = balance.SCUTIRE;
-    due.RAM1 = positivePart(balance.DATOR) - positivePart(balance.DEPOZ);
-    const SoldCalc left = afterCredit(balance, noPenalties);
-    const Lei penalties = balance.MAJOR + penaltiesOfTheYear(left, AnFiscal, date, noPenalties);
-
-    if (balance.SCUTIRE == 0 && date <= Termen1(AnFiscal)) {
+    const Lei carried = noPenalties ? 0 : balance.MAJOR;
+    due.RAM1 = balance.DATOR - balance.DEPOZ + std::min<Lei>(carried, 0);
+    if (!isExempt(balance) && date <= Termen1(AnFiscal))
         due.RED1 = bonus;
-        due.CUR1 = balance.REST > 0 ? balance.REST - bonus : balance.REST;
-    } else if (balance.SCUTIRE == 0) {
-        due.CUR1 = balance.REST;
-    }
+    const SoldCalc left = afterCredit(balance, noPenalties, due.RED1);
+    const Lei penalties = positivePart(carried) + penaltiesOfTheYear(left, AnFiscal, date, noPenalties);
+    if (!isExempt(balance))
+        due.CUR1 = balance.REST > 0 ? balance.REST - due.RED1 : balance.REST;
 
     due.MAJOR1 = noPenalties ? 0 : penalties;
     due.DEPLATA = due.RAM1 + due.CUR1 + due.MAJOR1;
@@ -83,7 +83,7 @@ void addOverdueTax(std::vector<SomDet>& lines, const TaxDue& tax, QDate today, b
     const SoldCalc left = afterCredit(owed, noPenalties);
     const Instalments unpaid = unpaidInstalments(tax.SUMA, left.REST);
     // The credit paid some of the carried penalties; what the arrears still bear is the rest of them.
-    Lei arrearsPenalty = tax.MAJOR1 - (tax.MAJOR - left.MAJOR);
+    Lei arrearsPenalty = tax.MAJOR1 - (positivePart(tax.MAJOR) - positivePart(left.MAJOR));
 
     std::vector<SomDet> lateInstalments;
     for (const auto& [amount, deadline] :

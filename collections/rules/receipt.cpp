@@ -51,6 +51,24 @@ QString notInFiscalYear(QDate day)
         .arg(AnFiscal);
 }
 
+void requireDayThatHasCome(QDate day, QDate today)
+{
+    requireFiscalYear(day);
+    if (day > today) {
+        throw Error(QString("Data %1 nu a venit inca: azi este %2!\n"
+                            "Un document nu se poate opera cu o data care urmeaza.")
+                        .arg(dateText(day), dateText(today)));
+    }
+}
+
+QString backdatedCashQuestion(QDate day, QDate today)
+{
+    return QString("Chitanta va purta data %1, dar azi este %2!\n"
+                   "Registrul de casa din %1, poate listat deja, se va schimba.\n"
+                   "Operati chitanta cu data %1?")
+        .arg(dateText(day), dateText(today));
+}
+
 bool isReservedPayer(const QString& name)
 {
     return name.trimmed().compare(cancelledPayer, Qt::CaseInsensitive) == 0;

@@ -29,6 +29,13 @@ inline const QString reservedPayerProblem = QStringLiteral("Platitorul nu se poa
 void requireFiscalYear(QDate day);
 QString notInFiscalYear(QDate day);
 
+/// A document bears a day of the year that has come: one dated ahead would charge penalties not yet
+/// owed and put money into a cash register of days still to come. Throws Error.
+void requireDayThatHasCome(QDate day, QDate today);
+/// A cash receipt dated before today changes a cash register that may be printed already, so the
+/// cashier is asked this first.
+QString backdatedCashQuestion(QDate day, QDate today);
+
 /// IDGOS and IDANUL of a receipt without debit.
 inline constexpr Id withoutDebit = -1;
 

@@ -39,12 +39,12 @@ public:
 
     std::vector<ReceiptParts> run()
     {
-        if (left_ < 0)
+        if (left_ < 0 && terms_.refund)
             prepareWithdrawal();
         record(useCredit(tax_, terms_.bonus, terms_.noPenalties));
         if (left_ > 0 && tax_.DEPOZ <= 0) {
             payArrears();
-            if (left_ > 0 && tax_.REST > 0)
+            if (left_ > 0 && !isExempt(tax_) && tax_.REST > 0)
                 payYear();
         }
         if (left_ != 0)
@@ -59,23 +59,21 @@ private:
         return CalcMajorari(terms_.noPenalties, amount, terms_.date, due);
     }
 
+    /// A step of nothing, as the first instalment is when it was paid, takes no line.
     void step(const ReceiptParts& parts)
     {
+        if (parts == ReceiptParts{})
+            return;
         creditPayment(tax_, parts);
         left_ -= parts.total();
         steps_.push_back(parts);
     }
 
-    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it. A negative
-    /// credit is a debt, and stays one.
+    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it.
     void prepareWithdrawal()
     {
-        if (!terms_.refund)
-            return;
-        if (tax_.REST > 0)
+        if (!isExempt(tax_) && tax_.REST > 0)
             record(settleYearFromCredit(tax_, terms_.bonus));
-        else
-            tax_.DEPOZ -= std::exchange(tax_.REST, 0);
     }
 
     /// A line of nothing paid, whose balance has moved already.
@@ -179,7 +177,7 @@ void creditPayment(SoldCalc& balance, const ReceiptParts& paid)
     balance.MAJOR -= paid.MAJOREST;
     balance.REST -= paid.CURENT;
     balance.DEPOZ += paid.DEPOZIT;
-    if (paid.DEPOZIT < 0 && balance.DEPOZ < 0)
+    if (paid.DEPOZIT < 0 && balance.DEPOZ < 0 && !isExempt(balance))
         balance.REST -= std::exchange(balance.DEPOZ, 0);
 }
 

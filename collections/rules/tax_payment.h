@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/rules/receipt.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/units.h"
 
 #include <array>
@@ -55,8 +56,8 @@ std::array<Lei, N> shortShares(Lei amount, const Lei (&owed)[N])
     return shares;
 }
 
-/// Moves the balance by what was paid. The desk cannot show a credit below 0, so what is overdrawn
-/// becomes unpaid tax.
+/// Moves the balance by what was paid. What is overdrawn of the credit becomes unpaid tax, unless the
+/// tax is exempt.
 void creditPayment(SoldCalc& balance, const ReceiptParts& paid);
 
 } // namespace zumiro

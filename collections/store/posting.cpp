@@ -3,6 +3,7 @@
 #include "collections/rules/undo.h"
 #include "collections/store/accounts.h"
 #include "core/store/settings_file.h"
+#include "platform/os/clock.h"
 
 namespace zumiro {
 
@@ -19,14 +20,6 @@ QString seriesOf(Transaction& tx, const TUtilizator& cashier)
 ReceiptNumber takeCashReceipt(WriteTransaction& tx, const TUtilizator& cashier)
 {
     return {seriesOf(tx, cashier), UrmatorulID(tx, cashier.NUME, "CHIT")};
-}
-
-void requireOpenYear(Transaction& tx, QDate DATAI)
-{
-    const QString closed = CitesteSet(tx, "VARIABILE", "ANINCHIS");
-    if (!closed.isEmpty() && DATAI.year() <= closed.toInt())
-        throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
-    requireFiscalYear(DATAI);
 }
 
 Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
@@ -58,6 +51,14 @@ AccountChanged::AccountChanged()
 {
 }
 
+void requireOpenDay(Transaction& tx, QDate DATAI)
+{
+    const QString closed = CitesteSet(tx, "VARIABILE", "ANINCHIS");
+    if (!closed.isEmpty() && DATAI.year() <= closed.toInt())
+        throw Error("Anul " + closed + " este inchis!\nNu mai puteti lucra in el! Adios...");
+    requireDayThatHasCome(DATAI, os::today());
+}
+
 NumberInUse::NumberInUse(const QString& ROL)
     : Error("Mai exista chitanta aceasta la  ROL " + (ROL.trimmed().isEmpty() ? "FARA" : ROL) + " !\n" +
             "Contactati Operatorul de ROL sau Administratorul sa va modifice numarul chitantei!")
@@ -83,10 +84,10 @@ std::int64_t nextPaymentOrder(Database& db)
     return CitesteContor(db, serverSection, "OP");
 }
 
-void requireOpenYear(Database& db, QDate DATAI)
+void requireOpenDay(Database& db, QDate DATAI)
 {
     ReadTransaction tx(db);
-    requireOpenYear(tx, DATAI);
+    requireOpenDay(tx, DATAI);
 }
 
 void requireUnusedNumber(Database& db, const ReceiptNumber& number)
@@ -98,7 +99,7 @@ void requireUnusedNumber(Database& db, const ReceiptNumber& number)
 Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cashier)
 {
     WriteTransaction tx(db);
-    requireOpenYear(tx, posting.DATAI);
+    requireOpenDay(tx, posting.DATAI);
     if (loadAccount(tx, posting.account.taxpayer.IDGOS) != posting.account)
         throw AccountChanged();
 
@@ -113,9 +114,9 @@ Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cas
 
 Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier)
 {
-    for (const LineWithoutDebit& line : operation.lines)
-        requireFiscalYear(line.DATAI);
     WriteTransaction tx(db);
+    for (const LineWithoutDebit& line : operation.lines)
+        requireOpenDay(tx, line.DATAI);
     ReceiptNumber number{.NR = operation.NR.value_or(0)};
     if (operation.TIP == cashReceipt) {
         number = takeCashReceipt(tx, cashier);

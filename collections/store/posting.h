@@ -23,8 +23,10 @@ ReceiptNumber nextCashReceipt(Database& db, const TUtilizator& cashier);
 std::int64_t nextPaymentOrder(Database& db);
 
 // What the confirmation asks beforehand, and the posting again under its lock. Each throws Error.
-/// The date is of the fiscal year, and the year is not closed.
-void requireOpenYear(Database& db, QDate DATAI);
+/// The date is a day of the fiscal year that has come, and the year is not closed. Whatever stores a
+/// receipt or changes its date asks this under its lock.
+void requireOpenDay(Database& db, QDate DATAI);
+void requireOpenDay(Transaction& tx, QDate DATAI);
 void requireUnusedNumber(Database& db, const ReceiptNumber& number);
 /// Throws NumberInUse. The receipt `IDCHIT` may keep its own number.
 void requireUnusedNumber(Transaction& tx, const ReceiptNumber& number, std::optional<Id> IDCHIT = {});

@@ -70,8 +70,8 @@ std::vector<Receipt> loadCancelledReceipts(Database& db)
 
 void changeReceiptHeader(Database& db, Id IDCHIT, QDate DATAI, const ReceiptNumber& number)
 {
-    requireFiscalYear(DATAI);
     WriteTransaction tx(db);
+    requireOpenDay(tx, DATAI);
     if (receiptInForce(tx, IDCHIT).head().TIP == cashReceipt)
         requireUnusedNumber(tx, number, IDCHIT);
     tx.update<Chitante>("IDCHIT", IDCHIT, [&](Chitante& line) {

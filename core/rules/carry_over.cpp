@@ -28,18 +28,14 @@ Lei penaltySince(QDate due, Lei amount)
 }
 
 /// What the year's desk showed for the tax on its last day: the credit pays the arrears and the carried
-/// penalties, then the instalments in turn, and the year's penalties fall on what it leaves. The REST of an
-/// exempt tax is not owed, so the credit is kept for the other debts.
+/// penalties, then the instalments in turn, and the year's penalties fall on what it leaves.
 void carryBalance(Pag8& opening, const SoldCalc& balance, bool noPenalties)
 {
     const std::size_t tax = columnOf(balance.GRUPA);
     if (tax >= taxCount)
         return;
-    SoldCalc owed = balance;
-    if (balance.SCUTIRE != 0)
-        owed.REST = 0;
-    const SoldCalc left = afterCredit(owed, noPenalties);
-    const Lei unpaid = left.DATOR + left.REST - left.DEPOZ;
+    const SoldCalc left = afterCredit(balance, noPenalties);
+    const Lei unpaid = left.DATOR + (isExempt(left) ? 0 : left.REST) - left.DEPOZ;
     (unpaid < 0 ? opening.SOLD[tax] : opening.LIN[tax]) = unpaid.abs();
     opening.PEN[tax] = noPenalties ? 0 : left.MAJOR + penaltiesOfTheYear(left, lastYear, lastDay(), false);
 }
@@ -74,11 +70,10 @@ void carryFee(CarriedOver& carried, const Datorii& fee, const Gospodar& taxpayer
                             .RESTINI = unpaid});
 }
 
-/// Penalties below 0, which only a correction of the carried ones leaves, are a credit of their tax.
 void netTaxes(Pag8& opening)
 {
     for (std::size_t tax = 0; tax < taxCount; ++tax) {
-        const Lei net = opening.LIN[tax] - opening.SOLD[tax] + std::min<Lei>(opening.PEN[tax], 0);
+        const Lei net = opening.LIN[tax] - opening.SOLD[tax];
         opening.LIN[tax] = std::max<Lei>(net, 0);
         opening.SOLD[tax] = std::max<Lei>(-net, 0);
         opening.PEN[tax] = std::max<Lei>(opening.PEN[tax], 0);

@@ -30,7 +30,7 @@ TEST(PaymentRoad, LeadsFromF1ToAPrintedReceiptAndTheNextTaxpayerByKeyboard)
     clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
         EXPECT_EQ(textOf(desk, "NumePL"), "POP ION");
         EXPECT_EQ(textOf(desk, "TotPlata1"), "372");
-        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n"); });
         clerk.expect<report::PreviewWindow>([](report::PreviewWindow& preview) { typeKeys(preview, "\n"); });
         typeKeys(desk, "282\n25\n30\n");
         typeKeys(desk, "\n"); // one Enter too many
@@ -80,7 +80,7 @@ TEST(PaymentRoad, PayingTheDesksTotalLeavesNothingDueWhateverTheCreditPaidFirst)
         EXPECT_THAT(gridRows(desk, "SMDBGrid2"), ElementsAre("Impozit pe cladiri|-300|200|0|200|308|208|"));
         EXPECT_EQ(textOf(desk, "TotPlata1"), "208");
         screenshot(desk, "desk");
-        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n"); });
         typeKeys(desk, "208\n");
         EXPECT_EQ(textOf(desk, "TotPlata1"), "0");
         clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });
@@ -92,6 +92,47 @@ TEST(PaymentRoad, PayingTheDesksTotalLeavesNothingDueWhateverTheCreditPaidFirst)
     for (const Chitante& line : program.all<Chitante>())
         stored.push_back(ReceiptParts::of(line));
     EXPECT_THAT(stored, ElementsAre(ReceiptParts{.CURENT = 200, .MAJOR = 8}));
+}
+
+TEST(PaymentRoad, AnExemptTaxKeepsItsCreditAndTakesWhatIsTypedOnItIntoIt)
+{
+    Program program;
+    FakePrinter printer;
+    Clerk& clerk = program.clerk;
+    program.setToday({2027, 5, 15});
+    program.settings.turn("PreviewC", false);
+    openCashDesk(program);
+    addAccount(program, accountWith({{.SUMA = 500, .REST = 500, .SCUTIRE = 500, .DEPOZ = 300},
+                                     {.SUMA = 100, .REST = 100}}));
+
+    const auto operate = [&](TGospodarieF& desk, int row, const QString& amount) {
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        typeInCell(desk, "SMDBGrid2", row, "ACHITA", amount);
+        click(desk, "OperBut");
+    };
+    clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { typeKeys(search, "pop\n"); });
+    clerk.expect<TGospodarieF>([&](TGospodarieF& desk) {
+        // The REST of the exempt tax is not owed; the land tax bears 2 % on its first instalment of 50.
+        EXPECT_THAT(gridRows(desk, "SMDBGrid2"),
+                    ElementsAre("Impozit pe cladiri|-300|500|0|0|0|-300|",
+                                "Impozit pe teren intravilan|0|100|0|100|1|101|"));
+        screenshot(desk, "exempt");
+        operate(desk, 1, "100");
+        EXPECT_THAT(gridRows(desk, "SMDBGrid2"), ElementsAre("Impozit pe cladiri|-300|500|0|0|0|-300|",
+                                                             "Impozit pe teren intravilan|0|100|0|1|0|1|"));
+        operate(desk, 0, "40");
+        EXPECT_THAT(gridRows(desk, "SMDBGrid2")[0], "Impozit pe cladiri|-340|500|0|0|0|-340|");
+        clerk.expect<TAvansatSearch>([](TAvansatSearch& search) { press(search, Qt::Key_Escape); });
+        press(desk, Qt::Key_Escape);
+    });
+    press(program.main, Qt::Key_F1);
+
+    const SoldCalc exempt = loadAccount(program.db, 1).balances[0];
+    EXPECT_EQ(std::pair(exempt.REST, exempt.DEPOZ), std::pair(Lei(500), Lei(300 + 40)));
+    std::vector<ReceiptParts> stored;
+    for (const Chitante& line : program.all<Chitante>())
+        stored.push_back(ReceiptParts::of(line));
+    EXPECT_THAT(stored, ElementsAre(ReceiptParts{.CURENT = 99, .MAJOR = 1}, ReceiptParts{.DEPOZIT = 40}));
 }
 
 TEST(PaymentRoad, ABreakdownSavedUnchangedKeepsTheBonusThatTheCreditEarned)

@@ -7,6 +7,8 @@
 #include "tests/support/office.h"
 #include "tests/support/printers.h"
 
+#include <map>
+
 namespace zumiro {
 
 inline void PrintTo(const ReceiptParts& parts, std::ostream* out)
@@ -51,8 +53,9 @@ struct Typed {
     std::vector<Lei> debits;
 };
 
-inline Posting postingOf(const Account& account, const Typed& typed, QDate date,
-                         const Settings& settings = {})
+/// The desk of the day, with those amounts typed.
+inline AmountsDue typedGrids(const Account& account, const Typed& typed, QDate date,
+                             const Settings& settings = {})
 {
     AmountsDue grids = CalcGrilePlata(account, date, settings);
     const auto type = [](auto& rows, const std::vector<Lei>& amounts) {
@@ -62,7 +65,33 @@ inline Posting postingOf(const Account& account, const Typed& typed, QDate date,
     type(grids.Ti, typed.taxes);
     type(grids.Tt, typed.fees);
     type(grids.Td, typed.debits);
+    return grids;
+}
+
+inline Posting postingOf(const Account& account, const Typed& typed, QDate date,
+                         const Settings& settings = {})
+{
+    const AmountsDue grids = typedGrids(account, typed, date, settings);
     return {account, allocate(account, grids, date, settings), {}, 0, date, account.taxpayer.NUMEP};
+}
+
+/// A row of the desk: its grid (taxes, fees, debits) and its key.
+using DeskRow = std::pair<int, Id>;
+
+/// What the desk asks of each row, or what was typed there. A row that owes nothing is not on the desk.
+inline std::map<DeskRow, Lei> byRow(const AmountsDue& grids, bool typed = false)
+{
+    std::map<DeskRow, Lei> rows;
+    const auto add = [&](int grid, const auto& row, Id key) {
+        rows[{grid, key}] = typed ? row.ACHITAT : row.DEPLATA;
+    };
+    for (const TaxDue& tax : grids.Ti)
+        add(0, tax, tax.IDRES);
+    for (const FeeDue& fee : grids.Tt)
+        add(1, fee, fee.IDDAT);
+    for (const DebitDue& debit : grids.Td)
+        add(2, debit, debit.IDDEB);
+    return rows;
 }
 
 /// Gives the office the levies' accounts, and ADMIN the receipt book "AB", at number 41.

@@ -164,8 +164,12 @@ bool TGospodarieF::check()
 void TGospodarieF::OperButClick()
 {
     grids_->commitEdit();
-    const std::optional<Posting> posting = desktop().window<TChitantaF>().ConfirmaChitanta(
-        account_, allocate(account_, grids(), date(), settings()), date());
+    Allocation allocation = allocate(account_, grids(), date(), settings());
+    // "Data calcularii" shows what is due on any day of the year, but money is taken on a day that has
+    // come: ahead, the allocation would charge penalties not yet owed.
+    requireOpenDay(db(), date());
+    const std::optional<Posting> posting =
+        desktop().window<TChitantaF>().ConfirmaChitanta(account_, std::move(allocation), date());
     try {
         if (posting)
             post(*posting);

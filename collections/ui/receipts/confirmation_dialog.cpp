@@ -3,6 +3,7 @@
 #include "collections/store/posting.h"
 #include "collections/ui/receipts/breakdown_dialog.h"
 #include "collections/ui/receipts/receipt_columns.h"
+#include "collections/ui/receipts/receipt_day.h"
 #include "core/rules/taxes.h"
 #include "core/rules/texts.h"
 #include "core/store/lookups.h"
@@ -79,7 +80,7 @@ TChitantaF::TChitantaF(Desktop& desktop) : Dialog(desktop, "Operare", {1060, 520
     }));
     addButton("DetModifP", "Detalii / &Modificari", Icon::Edit, [this] { DetModifP(); });
     addButton("CodClasifP", "Coduri clasificare", Icon::List, [this] { CodClasifP(); });
-    addConfirm("OperButP", "&OPEREAZA");
+    OperButP = addConfirm("OperButP", "&OPEREAZA");
     addCancel();
 
     skipOnEnter(SMDBGrid2);
@@ -104,6 +105,9 @@ std::optional<Posting> TChitantaF::ConfirmaChitanta(const Account& account, Allo
     ui::setItems(TipDoc, documentsOf(posting_.allocation.TIP));
     DinData->setDate(deskDate);
     PlatitorE->setEnabled(posting_.allocation.TIP != compensationNote);
+    // The cashier has checked the lines at the desk: Enter posts them as the office's own document, and
+    // another kind is a choice made in its list.
+    OperButP->setFocus();
     return run() ? std::optional(posting_) : std::nullopt;
 }
 
@@ -140,8 +144,8 @@ void TChitantaF::TipDocChange()
 
 bool TChitantaF::check()
 {
-    const auto checkYear = [this] { requireOpenYear(db(), DinData->date()); };
-    if (!ui::guarded("Memorare chitanta", checkYear))
+    const auto checkDay = [this] { requireOpenDay(db(), DinData->date()); };
+    if (!ui::guarded("Memorare chitanta", checkDay))
         return false;
 
     NumarC->setValoare(NumarC->whole());
@@ -158,13 +162,16 @@ bool TChitantaF::check()
     posting_.NR = NumarC->whole();
     posting_.DATAI = DinData->date();
     posting_.PLATNUME = PlatitorE->text();
-    return !posting_.isCashReceipt() || ui::guarded("Verificare de dubluri", [this] {
+    if (!posting_.isCashReceipt())
+        return true;
+    const bool unused = ui::guarded("Verificare de dubluri", [this] {
         const TContor contor("Verific dubluri la chitanta...");
         // The cashier's counter may have been mended, or used on another computer, meanwhile.
         nextCash_ = nextCashReceipt(db(), session().UtilizatorCurent);
         TipDocChange();
         requireUnusedNumber(db(), nextCash_);
     });
+    return unused && mayDateCashReceipt(posting_.DATAI, DinData);
 }
 
 void TChitantaF::DetModifP()

@@ -25,7 +25,7 @@ private:
     Posting posting_;
     ReceiptNumber nextCash_;
 
-    QComboBox* const TipDoc = ui::combo("TipDoc");
+    QComboBox* const TipDoc = ui::choiceCombo("TipDoc");
     QLabel* const SeriaL = ui::valueLabel("SeriaL");
     TNumericF* const NumarC = ui::numericF("NumarC", 10, 0);
     QDateEdit* const DinData = ui::dateEdit("DinData");
@@ -38,6 +38,7 @@ private:
     QLabel* const CNPL = ui::valueLabel("CNPL");
     QLabel* const TotalL = ui::styled(ui::label("TotalL"), {.bold = true, .pixels = 24});
     Grid<AllocatedLine>* const SMDBGrid2;
+    QPushButton* OperButP = nullptr;
 };
 
 } // namespace zumiro

@@ -17,6 +17,9 @@ private:
     bool check() override;
 
     Id receipt_ = 0;
+    /// Whether it is a cash receipt, and the day it bore when the dialog opened.
+    bool cash_ = false;
+    QDate date_;
     QDateEdit* const DinData = ui::dateEdit("DinData");
     QLineEdit* const Seria = ui::upperEdit("Seria", 10);
     TNumericF* const Numar = ui::numericF("Numar", 10, 0);

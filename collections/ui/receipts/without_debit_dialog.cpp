@@ -1,6 +1,7 @@
 #include "collections/ui/receipts/without_debit_dialog.h"
 
 #include "collections/store/posting.h"
+#include "collections/ui/receipts/receipt_day.h"
 #include "collections/ui/receipts/receipt_printing.h"
 #include "core/rules/grouping.h"
 #include "core/rules/taxes.h"
@@ -126,7 +127,11 @@ void TFFaraDebit::AddRowChit()
     ui::require(Grupa->currentIndex() >= 0, Grupa, "Nu ati ales grupa!");
     ui::require(Suma->whole() > 0, Suma, "Nu ati trecut suma!");
     const QDate day = DataOperatiune->date();
-    ui::require(inFiscalYear(day), DataOperatiune, notInFiscalYear(day));
+    try {
+        requireOpenDay(db(), day);
+    } catch (const Error& refused) {
+        ui::require(false, DataOperatiune, refused.message());
+    }
     std::vector<LineWithoutDebit> lines = SMDBGrid1->rows();
     lines.push_back({typedHolder(), day, Grupa->currentText(), Explic->text(), Suma->whole()});
     showLines(std::move(lines));
@@ -157,6 +162,10 @@ bool TFFaraDebit::check()
     OperationWithoutDebit operation{kinds[TipOperatiune->currentIndex()].TIP, {}, holder, SMDBGrid1->rows()};
     if (ChitNr->text() != proposedNumber_)
         operation.NR = ChitNr->whole();
+    if (operation.TIP == cashReceipt &&
+        !mayDateCashReceipt(std::ranges::min(operation.lines, {}, &LineWithoutDebit::DATAI).DATAI,
+                            DataOperatiune))
+        return false;
     try {
         posted_ = postWithoutDebit(db(), operation, session().UtilizatorCurent);
     } catch (const NumberInUse& used) {

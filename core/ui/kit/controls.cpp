@@ -95,6 +95,30 @@ protected:
     }
 };
 
+/// A key that would step a closed list to another item opens it instead, and the wheel passes it by:
+/// what the list holds changes only by a choice made in the open list.
+class ChoiceOnlyWhenOpen : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            return true;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const QSet<int> steps = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        const bool letter = !key->text().isEmpty() && key->text().front().isLetterOrNumber();
+        if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) ||
+            (!steps.contains(key->key()) && !letter))
+            return false;
+        static_cast<QComboBox*>(watched)->showPopup();
+        return true;
+    }
+};
+
 /// Wide enough for a short field's whole text, and for the usual text of a long one.
 void fitTo(QWidget* field, int characters)
 {
@@ -222,6 +246,13 @@ QComboBox* combo(const QString& name, const QStringList& items)
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(16);
     }
+    return list;
+}
+
+QComboBox* choiceCombo(const QString& name, const QStringList& items)
+{
+    QComboBox* list = combo(name, items);
+    list->installEventFilter(new ChoiceOnlyWhenOpen(list));
     return list;
 }
 

@@ -60,6 +60,9 @@ QDateEdit* dateEdit(const QString& name);
 
 /// A fixed list with its first item selected.
 QComboBox* combo(const QString& name, const QStringList& items = {});
+/// A fixed list whose item changes only by a choice made in it when it is open: an arrow, a letter or
+/// the wheel does not step it in passing, as a key pressed by habit would.
+QComboBox* choiceCombo(const QString& name, const QStringList& items = {});
 /// A list in which the user may also type, in upper case.
 QComboBox* editableCombo(const QString& name, int maxLength = 0);
 /// Completes what is typed into an editable list, in its line, from these names in place of its items:

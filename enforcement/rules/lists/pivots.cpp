@@ -52,7 +52,8 @@ PivotLine lineToCollect(LevyPivot& pivot, const Gospodar& taxpayer, AmountsDue d
 {
     PivotLine line{&taxpayer};
     for (const TaxDue& tax : due.Ti) {
-        const Lei carried = tax.MAJOR1 == 0 ? 0 : tax.MAJOR;
+        // Carried penalties below 0 are a credit, which RAM1 holds.
+        const Lei carried = tax.MAJOR1 == 0 ? 0 : std::max<Lei>(tax.MAJOR, 0);
         pivot.amountsOf(line, tax.GRUPA) = {tax.RAM1, carried, tax.REST, tax.MAJOR1 - carried};
     }
     for (const DebitDue& debit : due.Td) {

@@ -169,10 +169,11 @@ TEST(Allocation, TakesNoMoreOutOfARowThanItsCredit)
          {{-70}},
          ""},
         {"and a leu more", accountWith({{.DATOR = 30, .DEPOZ = 100}}), {{-71}}, "plusul este de 70 lei"},
-        {"a tax paid 50 lei too much, whose credit column owes 20",
+        {"a tax paid 50 lei too much, whose credit column owes 20: 50 - 20",
          accountWith({{.REST = -50, .DEPOZ = -20}}),
-         {{-50}},
+         {{-30}},
          ""},
+        {"and a leu more", accountWith({{.REST = -50, .DEPOZ = -20}}), {{-31}}, "plusul este de 30 lei"},
     };
     for (const auto& c : cases) {
         const auto operate = [&] { postingOf(c.account, c.typed, june15); };
@@ -317,6 +318,101 @@ TEST(Allocation, SettlesWhatTheDeskShowsAndNoPartIsNegative)
         const Posting posting = postingOf(c.account, typed, c.date, settings);
         EXPECT_EQ(posting.allocation.lines.at(0).parts, c.line) << c.what;
         EXPECT_EQ(CalcGrilePlata(accountAfter(posting), c.date, settings).total(), c.dueAfter) << c.what;
+    }
+}
+
+TEST(Allocation, LeavesOnEveryRowWhatTheDeskShowedLessWhatWasTypedThere)
+{
+    const QDate may15(2027, 5, 15);
+    const SoldCalc exemptWithCredit = {.SUMA = 500, .REST = 500, .SCUTIRE = 500, .DEPOZ = 300};
+    const SoldCalc land = {.SUMA = 100, .REST = 100};
+    const Debit decrease = {.CATEG = "Reducere", .SUMAINI = -50, .SUMAC = -50};
+    const struct {
+        const char* what;
+        Account account;
+        QDate date;
+        Typed typed;
+        std::vector<Lei> desk; ///< the taxes, then the debits
+        std::vector<ReceiptParts> lines;
+    } cases[] = {
+        {"an exempt tax's REST is not owed, and its credit stays; the land tax pays 2 % of 50",
+         accountWith({exemptWithCredit, land}),
+         may15,
+         {{0, 100}},
+         {-300, 100 + 1},
+         {{.CURENT = 99, .MAJOR = 1}}},
+        {"and money typed on it goes to its credit",
+         accountWith({exemptWithCredit, land}),
+         may15,
+         {{40}},
+         {-300, 100 + 1},
+         {{.DEPOZIT = 40}}},
+        {"a tax lowered below what was paid is a credit, which pays the arrears first: 816 - 7 + 8 % of 809",
+         accountWith({{.GRUPA = impozitTransport, .SUMA = 4176, .REST = -7, .DATOR = 816}}),
+         {2027, 8, 31},
+         {{874}},
+         {816 - 7 + 65},
+         {{.RESTANTA = 809, .MAJOR = 65}}},
+        {"so is a bonus larger than the tax left: 800 + (10 - 100) + 3 % of 710",
+         accountWith({{.SUMA = 1000, .REST = 10, .REDUC = 100, .DATOR = 800}}),
+         march15,
+         {{731}},
+         {800 - 90 + 21},
+         {{.RESTANTA = 710, .DEPOZIT = 90, .CURENT = 10, .MAJOR = 21, .REDUCERE = 100}}},
+        {"a negative carried penalty is a credit: 26 - 13, and 5 % of the 13 left of the first instalment",
+         accountWith({{.SUMA = 26, .REST = 26, .REDUC = 3, .MAJOR = -13}}),
+         {2027, 8, 17},
+         {{14}},
+         {26 - 13 + 1},
+         {{.CURENT = 13, .MAJOR = 1}}},
+        {"which pays the arrears before the instalments: 200 - 30 + 300, 10 % of 170, 7 % and 1 % of 150",
+         accountWith({{.SUMA = 300, .REST = 300, .DATOR = 200, .MAJOR = -30}}),
+         october15,
+         {{500}},
+         {200 - 30 + 300 + 17 + 11 + 2},
+         {{.RESTANTA = 170, .CURENT = 300, .MAJOR = 17 + 11 + 2}}},
+        {"negative arrears are a credit, which pays the first instalment: -50 + 200 + 3 % of 50",
+         accountWith({{.SUMA = 200, .REST = 200, .DATOR = -50}}),
+         june15,
+         {{152}},
+         {-50 + 200 + 2},
+         {{.CURENT = 150, .MAJOR = 2}}},
+        {"a negative credit is owed, and paid back last: 20 + 200 + 3 % of 100",
+         accountWith({{.SUMA = 200, .REST = 200, .DEPOZ = -20}}),
+         june15,
+         {{223}},
+         {20 + 200 + 3},
+         {{.DEPOZIT = 20, .CURENT = 200, .MAJOR = 3}}},
+        {"a note after both deadlines writes no line for the first instalment, paid already",
+         accountWith({{.SUMA = 200, .REST = 100}}, {}, {decrease}),
+         october15,
+         {{50}, {}, {-50}},
+         {100 + 1, -50},
+         {{.CURENT = 50}, {.CURENT = -50}}},
+    };
+    for (const auto& c : cases) {
+        const AmountsDue before = CalcGrilePlata(c.account, c.date, {});
+        std::vector<Lei> desk;
+        for (const auto& [row, due] : byRow(before))
+            desk.push_back(due);
+        EXPECT_EQ(desk, c.desk) << c.what;
+
+        const Posting posting = postingOf(c.account, c.typed, c.date);
+        std::vector<ReceiptParts> lines;
+        for (const AllocatedLine& line : posting.allocation.lines)
+            lines.push_back(line.parts);
+        EXPECT_EQ(lines, c.lines) << c.what;
+
+        const auto typed = byRow(typedGrids(c.account, c.typed, c.date), true);
+        std::map<DeskRow, Lei> after = byRow(CalcGrilePlata(accountAfter(posting), c.date, {}));
+        for (const auto& [row, due] : byRow(before)) {
+            EXPECT_EQ(after[row], due - typed.at(row)) << c.what << ", row " << row.second;
+        }
+        for (std::size_t i = 0; i < c.account.balances.size(); ++i) {
+            if (isExempt(c.account.balances[i])) {
+                EXPECT_EQ(posting.allocation.balances[i].REST, c.account.balances[i].REST) << c.what;
+            }
+        }
     }
 }
 

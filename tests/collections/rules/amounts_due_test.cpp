@@ -146,6 +146,11 @@ TEST(OverdueDebts, AreNetOfCreditsAndReductions)
     const Account penalised = accountWith({{.SUMA = 200, .REST = 200, .DEPOZ = 300, .MAJOR = 300}});
     EXPECT_THAT(overdue(penalised, october15), ElementsAre("31.03.2027 0+100+7", "30.09.2027 0+100+1", "208"))
         << "the credit paid the carried penalties, not the instalments";
+
+    const Account corrected = accountWith({{.SUMA = 300, .REST = 300, .DATOR = 200, .MAJOR = -30}});
+    EXPECT_THAT(overdue(corrected, october15),
+                ElementsAre("31.12.2026 170+0+17", "31.03.2027 0+150+11", "30.09.2027 0+150+2", "500"))
+        << "penalties below 0 are a credit, which pays the arrears: 200 - 30, and 10 % of 170";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/os/clock.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/child_process.h"
 
@@ -19,6 +20,7 @@ constexpr int yearlyTax = 90'000;
 /// was told is stored. Arguments: the folder, the cashier, a seed, the file operation to die at, the notes.
 const ChildProgram shift("cashier's shift", [](const QStringList& arguments) {
     Database db(arguments[0]);
+    os::setClock(QDateTime(march15, QTime(16, 0))); // the shift's day
     const TUtilizator cashier{arguments[1]};
     std::mt19937 random(arguments[2].toUInt());
     if (const int last = arguments[3].toInt(); last > 0)

@@ -1,5 +1,6 @@
 #include "collections/store/receipts.h"
 #include "core/store/new_year/take_over.h"
+#include "platform/os/clock.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/child_process.h"
 
@@ -22,6 +23,7 @@ constexpr int yearlyTax = 90'000;
 /// receipt stored and "-IDCHIT" for one cancelled. Arguments: the folder, the cashier, the notes.
 const ChildProgram oldYearShift("old year's cashier", [](const QStringList& arguments) {
     Database db(arguments[0]);
+    os::setClock(QDateTime(march15, QTime(16, 0))); // the shift's day
     const TUtilizator cashier{arguments[1]};
     const Id IDGOS = arguments[1].right(1).toLongLong() + 1;
     QFile notes(arguments[2]);

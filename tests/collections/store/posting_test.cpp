@@ -11,6 +11,7 @@ namespace {
 struct Receipts : testing::Test, Office {
     Receipts()
     {
+        setToday(UltimaZiAn()); // every day that the receipts bear has come
         openCashDesk(*this);
         addAccount(*this, start);
     }
@@ -187,6 +188,73 @@ TEST_F(Receipts, AReceiptBelongsToTheYear)
     dated(PrimaZiAn(), PrimaZiAn());
     changeReceiptHeader(db, printed, UltimaZiAn(), {"AB", 41});
     EXPECT_EQ(all<Chitante>().size(), 2u) << "the first and the last day are the year's";
+}
+
+TEST_F(Receipts, AReceiptBearsADayThatHasCome)
+{
+    const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
+    const QDate january11(2027, 1, 11);
+    setToday(january11);
+    const Id printed = pay(*this, {{20}}, january11).head().IDCHIT;
+    enum class Kind { Desk, WithoutDebit, Transfer, NewDate };
+    const auto post = [&](Kind kind, QDate day) {
+        switch (kind) {
+        case Kind::Desk: return void(pay(*this, {{1}}, day));
+        case Kind::WithoutDebit:
+        case Kind::Transfer: {
+            const QString& TIP = kind == Kind::WithoutDebit ? cashReceipt : bankPayment;
+            return void(postWithoutDebit(db, {TIP, {}, holder, {{holder, day, "Paza", {}, 9}}}, user));
+        }
+        case Kind::NewDate: return changeReceiptHeader(db, printed, day, {"AB", 41});
+        }
+    };
+    const struct {
+        const char* what;
+        QDate today;
+        Kind kind;
+        QDate DATAI;
+        /// Empty when it is stored.
+        std::string problem;
+    } cases[] = {
+        {"the desk on 11.01 dated 20.12, with the penalties of eleven months more",
+         january11,
+         Kind::Desk,
+         {2027, 12, 20},
+         "Data 20.12.2027 nu a venit inca: azi este 11.01.2027!\n"},
+        {"tomorrow", january11, Kind::Desk, {2027, 1, 12}, "Data 12.01.2027 nu a venit inca"},
+        {"a cash receipt without debit", january11, Kind::WithoutDebit, {2027, 1, 12}, "nu a venit inca"},
+        {"a transfer without debit", january11, Kind::Transfer, {2027, 1, 12}, "nu a venit inca"},
+        {"a printed receipt moved ahead", january11, Kind::NewDate, {2027, 1, 12}, "nu a venit inca"},
+        {"before the year, its first day",
+         {2026, 12, 30},
+         Kind::Desk,
+         PrimaZiAn(),
+         "Data 01.01.2027 nu a venit inca: azi este 30.12.2026!"},
+        {"before the year, a receipt without debit",
+         {2026, 12, 30},
+         Kind::WithoutDebit,
+         PrimaZiAn(),
+         "nu a venit inca"},
+        // The windows ask the cashier about an earlier day; what she confirmed is stored.
+        {"six days back", january11, Kind::Desk, {2027, 1, 5}, ""},
+        {"without debit, six days back", january11, Kind::WithoutDebit, {2027, 1, 5}, ""},
+        {"today", january11, Kind::Desk, january11, ""},
+        {"moved to the last day, on it", UltimaZiAn(), Kind::NewDate, UltimaZiAn(), ""},
+        {"after the year, its last day", {2028, 1, 10}, Kind::Desk, UltimaZiAn(), ""},
+    };
+    for (const auto& c : cases) {
+        setToday(c.today);
+        const std::size_t before = all<Chitante>().size();
+        if (c.problem.empty()) {
+            EXPECT_NO_THROW(post(c.kind, c.DATAI)) << c.what;
+            EXPECT_EQ(all<Chitante>().size(), before + (c.kind == Kind::NewDate ? 0 : 1)) << c.what;
+        } else {
+            EXPECT_THAT([&] { post(c.kind, c.DATAI); }, FailsWith(c.problem)) << c.what;
+            EXPECT_EQ(all<Chitante>().size(), before) << c.what;
+        }
+    }
+    const std::vector<Chitante> lines = all<Chitante>();
+    EXPECT_EQ(std::ranges::find(lines, printed, &Chitante::IDCHIT)->DATAI, UltimaZiAn()) << "moved once only";
 }
 
 TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)

@@ -1,4 +1,5 @@
 #include "collections/rules/statement/statement.h"
+#include "collections/rules/tax_payment.h"
 #include "collections/rules/undo.h"
 #include "collections/store/receipts.h"
 #include "core/rules/edition.h"
@@ -52,13 +53,20 @@ public:
     {
         std::vector<SoldCalc> balances(4);
         for (SoldCalc& tax : balances) {
+            // Half the exempt taxes keep the REST that they do not owe, and most of them a credit.
             const bool exempted = chance(5);
-            tax.SUMA = tax.REST = exempted ? 0 : upTo(chance(5) ? 40'000 : 600);
-            tax.SCUTIRE = exempted ? upTo(300) + 1 : 0;
+            tax.SUMA = tax.REST = exempted && chance(50) ? 0 : upTo(chance(5) ? 40'000 : 600);
+            tax.SCUTIRE = exempted ? std::max<Lei>(tax.SUMA, upTo(300) + 1) : 0;
             tax.REDUC = (tax.SUMA / 10).rounded();
-            tax.DATOR = tax.DATORI = chance(40) ? upTo(chance(5) ? 40'000 : 900) : 0;
-            tax.MAJOR = tax.MAJORI = chance(30) ? upTo(chance(10) ? 5'000 : 200) : 0;
-            tax.DEPOZ = tax.DEPOZI = chance(35) ? upTo(chance(10) ? 6'000 : 1500) : 0;
+            tax.DATOR = chance(40) ? upTo(chance(5) ? 40'000 : 900) : 0;
+            tax.MAJOR = chance(30) ? upTo(chance(10) ? 5'000 : 200) : 0;
+            tax.DEPOZ = chance(exempted ? 70 : 35) ? upTo(chance(10) ? 6'000 : 1500) : 0;
+            // What corrections leave below 0.
+            if (chance(3))
+                *std::array{&tax.DATOR, &tax.DEPOZ, &tax.MAJOR}[engine_() % 3] = -upTo(600) - 1;
+            tax.DATORI = tax.DATOR;
+            tax.MAJORI = tax.MAJOR;
+            tax.DEPOZI = tax.DEPOZ;
         }
         std::vector<Datorii> fees(2);
         for (Datorii& fee : fees) {
@@ -82,6 +90,20 @@ public:
         settings_.turn("BonifPJ", chance(50));
         settings_.turn("Bonificatie50", chance(50));
         return account;
+    }
+
+    /// Some taxes lowered after they were paid, as the assessment does, by moving SUMA and REST alike:
+    /// down to a REST below the bonus, or below 0 where enough was paid.
+    void lowerSomeTaxes(Account& account)
+    {
+        for (SoldCalc& tax : account.balances) {
+            if (isExempt(tax) || !chance(10))
+                continue;
+            const Lei target = chance(50) ? upTo(int(tax.REDUC.whole())) : -upTo(50) - 1;
+            const Lei lowered = std::clamp<Lei>(tax.REST - target, 0, std::max<Lei>(tax.SUMA, 0));
+            tax.SUMA -= lowered;
+            tax.REST -= lowered;
+        }
     }
 
     /// Days of every part of the year, the deadlines and the days around them often.
@@ -183,6 +205,7 @@ TEST(RandomPayments, AddUpToWhatWasTypedAndLowerTheDebtByAsMuch)
 TEST(RandomPayments, AreStoredAndThenUndoneToTheLastLeu)
 {
     Office office;
+    office.setToday(UltimaZiAn()); // the payments fall on days across the year
     const TUtilizator& user = office.session.UtilizatorCurent;
     RandomTown random;
     QSet<QString> kinds;
@@ -206,25 +229,12 @@ TEST(RandomPayments, AreStoredAndThenUndoneToTheLastLeu)
     EXPECT_EQ(kinds, (QSet<QString>{"C", "D", "N"}));
 }
 
-/// What the desk asks of each row, by table and key. A row that owes nothing is not on the desk at all.
-std::map<std::pair<int, Id>, Lei> dueByRow(const AmountsDue& grids)
+/// Types on most rows that owe what the desk shows for them. Tells whether it typed anything.
+bool typeWhatIsDue(AmountsDue& grids, RandomTown& random)
 {
-    std::map<std::pair<int, Id>, Lei> due;
-    for (const TaxDue& tax : grids.Ti)
-        due[{0, tax.IDRES}] = tax.DEPLATA;
-    for (const FeeDue& fee : grids.Tt)
-        due[{1, fee.IDDAT}] = fee.DEPLATA;
-    for (const DebitDue& debit : grids.Td)
-        due[{2, debit.IDDEB}] = debit.DEPLATA;
-    return due;
-}
-
-/// Types on every row that owes what the desk shows for it. Tells whether there was any.
-bool typeWhatIsDue(AmountsDue& grids)
-{
-    const auto fill = [](auto& rows) {
+    const auto fill = [&](auto& rows) {
         for (auto& row : rows)
-            row.ACHITAT = std::max<Lei>(row.DEPLATA, 0);
+            row.ACHITAT = row.DEPLATA > 0 && random.chance(85) ? row.DEPLATA : 0;
     };
     fill(grids.Ti);
     fill(grids.Tt);
@@ -232,10 +242,28 @@ bool typeWhatIsDue(AmountsDue& grids)
     return grids.SumaAchitata() > 0;
 }
 
+/// All that a tax holds in credit, in whichever column.
+Lei creditOf(const SoldCalc& tax)
+{
+    Lei credit = tax.DEPOZ;
+    for (const Lei column : {tax.DATOR, tax.MAJOR, isExempt(tax) ? Lei() : tax.REST})
+        credit += std::max<Lei>(-column, 0);
+    return std::max<Lei>(credit, 0);
+}
+
 /// Money paid in goes to debts and the credit, never negatively. Only what a tax's own credit pays,
-/// which a bonus that it earns puts on the receipt, comes out of that credit.
+/// which a bonus that it earns puts on the receipt, comes out of that credit. No line is of nothing,
+/// and the REST of an exempt tax stays as it was.
 void expectNoNegativePart(const Posting& posting, const AmountsDue& grids)
 {
+    for (const AllocatedLine& line : posting.allocation.lines)
+        EXPECT_NE(line.parts, ReceiptParts())
+            << posting.allocation.TIP.toStdString() << ' ' << line.GRUPA.toStdString();
+    for (std::size_t i = 0; i < posting.account.balances.size(); ++i) {
+        if (isExempt(posting.account.balances[i])) {
+            EXPECT_EQ(posting.allocation.balances[i].REST, posting.account.balances[i].REST);
+        }
+    }
     if (posting.allocation.TIP != cashReceipt)
         return;
     Lei penaltiesShown = sumOf(grids.Ti, &TaxDue::MAJOR1) + sumOf(grids.Td, &DebitDue::MAJOR);
@@ -243,7 +271,7 @@ void expectNoNegativePart(const Posting& posting, const AmountsDue& grids)
     for (const AllocatedLine& line : posting.allocation.lines) {
         const ReceiptParts& p = line.parts;
         const auto tax = std::ranges::find(grids.Ti, line.IDRES, &TaxDue::IDRES);
-        const Lei credit = line.IDRES != 0 && tax != grids.Ti.end() ? std::max<Lei>(tax->DEPOZ, 0) : 0;
+        const Lei credit = line.IDRES != 0 && tax != grids.Ti.end() ? creditOf(*tax) : 0;
         EXPECT_TRUE(std::ranges::all_of(
             std::array{p.RESTANTA, p.MAJOREST, p.DEPOZIT + credit, p.CURENT, p.MAJOR, p.REDUCERE},
             [](Lei part) { return part >= 0; }))
@@ -329,6 +357,8 @@ struct Visit {
     AmountsDue grids;
     std::optional<Posting> earlier;
     AmountsDue earlierGrids;
+    /// What the desk showed on that day once the earlier posting was in.
+    AmountsDue earlierAfter;
     /// Of what the desk showed, with that typed on every row that owes.
     std::optional<Posting> settling;
 
@@ -337,11 +367,14 @@ struct Visit {
         if (random.chance(50)) {
             earlier = random.posting(account, random.dayUpTo(date));
             earlierGrids = random.lastGrids;
-            if (earlier)
+            if (earlier) {
                 pay(*earlier);
+                earlierAfter = CalcGrilePlata(account, earlier->DATAI, random.settings());
+            }
         }
+        random.lowerSomeTaxes(account);
         grids = CalcGrilePlata(account, date, random.settings());
-        if (typeWhatIsDue(grids))
+        if (typeWhatIsDue(grids, random))
             settling.emplace(
                 Posting{account, allocate(account, grids, date, random.settings()), {}, 0, date, "X"});
     }
@@ -353,8 +386,38 @@ struct Visit {
     }
 };
 
-/// Checks every property on one taxpayer's year. Gives how many rows it paid off.
-int checkYear(RandomTown& random, Id IDGOS)
+/// What the town was checked on.
+struct Tally {
+    /// Rows paid off.
+    int settled = 0;
+    /// The rarer rows of the settling visit: an exempt tax with a REST and a credit, a REST below 0, a
+    /// bonus above the REST, and a DATOR, DEPOZ or MAJOR below 0.
+    std::array<int, 6> shapes{};
+
+    Tally& operator+=(const Tally& other)
+    {
+        settled += other.settled;
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            shapes[i] += other.shapes[i];
+        return *this;
+    }
+};
+
+Tally shapesOf(const AmountsDue& grids)
+{
+    Tally tally;
+    for (const TaxDue& tax : grids.Ti) {
+        const bool shapes[] = {isExempt(tax) && tax.REST > 0 && creditOf(tax) > 0,
+                               !isExempt(tax) && tax.REST<0, tax.REST> 0 && tax.RED1 > tax.REST,
+                               tax.DATOR < 0, tax.DEPOZ < 0, tax.MAJOR < 0};
+        for (std::size_t i = 0; i < tally.shapes.size(); ++i)
+            tally.shapes[i] += shapes[i];
+    }
+    return tally;
+}
+
+/// Checks every property on one taxpayer's year.
+Tally checkYear(RandomTown& random, Id IDGOS)
 {
     SCOPED_TRACE(IDGOS);
     Visit visit(random, IDGOS);
@@ -362,10 +425,19 @@ int checkYear(RandomTown& random, Id IDGOS)
         expectNoNegativePart(*visit.earlier, visit.earlierGrids);
         expectOnlyTheDesksBonusAndBreakdown(*visit.earlier, visit.earlierGrids);
         EXPECT_EQ(undone(*visit.earlier), visit.earlier->account);
+        // Whatever was paid, taken out or moved, a row on which nothing was typed shows what it did.
+        std::map<DeskRow, Lei> after = byRow(visit.earlierAfter);
+        const std::map<DeskRow, Lei> typed = byRow(visit.earlierGrids, true);
+        for (const auto& [row, due] : byRow(visit.earlierGrids)) {
+            if (typed.at(row) == 0) {
+                EXPECT_EQ(after[row], due)
+                    << visit.earlier->allocation.TIP.toStdString() << ' ' << row.second;
+            }
+        }
     }
     if (!visit.settling) {
         EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, visit.grids));
-        return 0;
+        return {};
     }
     const Posting& posting = *visit.settling;
     expectNoNegativePart(posting, visit.grids);
@@ -376,15 +448,16 @@ int checkYear(RandomTown& random, Id IDGOS)
     // Each row that was paid owes nothing more; the others owe what they did.
     visit.pay(posting);
     const AmountsDue after = CalcGrilePlata(visit.account, visit.date, random.settings());
-    std::map<std::pair<int, Id>, Lei> dueAfter = dueByRow(after);
-    int settled = 0;
-    for (const auto& [row, due] : dueByRow(visit.grids)) {
-        EXPECT_EQ(dueAfter[row], std::min<Lei>(due, 0)) << row.first << ' ' << row.second;
-        settled += due > 0;
+    std::map<DeskRow, Lei> dueAfter = byRow(after);
+    const std::map<DeskRow, Lei> typed = byRow(visit.grids, true);
+    Tally tally = shapesOf(visit.grids);
+    for (const auto& [row, due] : byRow(visit.grids)) {
+        EXPECT_EQ(dueAfter[row], due - typed.at(row)) << row.first << ' ' << row.second;
+        tally.settled += typed.at(row) > 0;
     }
     // Whatever the year brought, the statement shows what the desk does.
     EXPECT_EQ(statementBalance(visit.account, visit.paid), deskBalance(visit.account, after));
-    return settled;
+    return tally;
 }
 
 TEST(RandomPayments, OfTenThousandAccountsSettleWhatTheDeskShowsAndUndoToTheLastLeu)
@@ -392,18 +465,23 @@ TEST(RandomPayments, OfTenThousandAccountsSettleWhatTheDeskShowsAndUndoToTheLast
     // The rules are plain functions of their arguments, so the town is checked in parts side by side.
     constexpr int parts = 8;
     constexpr Id perPart = 1'250;
-    std::array<int, parts> settled{};
+    std::array<Tally, parts> tallies{};
     {
         std::vector<std::jthread> workers;
         for (int part = 0; part < parts; ++part) {
-            workers.emplace_back([&settled, part] {
+            workers.emplace_back([&tallies, part] {
                 RandomTown random(2027 + part);
                 for (Id IDGOS = part * perPart + 1; IDGOS <= (part + 1) * perPart && !HasFailure(); ++IDGOS)
-                    settled[part] += checkYear(random, IDGOS);
+                    tallies[part] += checkYear(random, IDGOS);
             });
         }
     }
-    EXPECT_GT(std::accumulate(settled.begin(), settled.end(), 0), 30'000);
+    Tally town;
+    for (const Tally& part : tallies)
+        town += part;
+    EXPECT_GT(town.settled, 30'000);
+    for (std::size_t shape = 0; shape < town.shapes.size(); ++shape)
+        EXPECT_GT(town.shapes[shape], 150) << "rows of shape " << shape;
 }
 
 } // namespace

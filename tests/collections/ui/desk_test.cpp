@@ -13,6 +13,9 @@
 #include "tests/support/documents.h"
 #include "tests/support/windows.h"
 
+#include <QAbstractItemView>
+#include <QWheelEvent>
+
 namespace zumiro::test {
 namespace {
 
@@ -128,28 +131,172 @@ TEST_F(Desk, RefusesARefundBeyondTheCreditAndStaysUsable)
     EXPECT_EQ(loadAccount(db, 1).fees, start.fees);
 }
 
-TEST_F(Desk, PostsOnlyWithADateOfTheYear)
+TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
 {
-    setToday({2026, 12, 30});
-    atDesk([&](TGospodarieF& desk) {
-        EXPECT_EQ(textOf(desk, "LaData"), "30.12.2026");
-        typeTax(desk, 0, "180\n");
-        click(desk, "OperBut");
-        EXPECT_EQ(clerk.said(), "Eroare: Operare: Data 30.12.2026 nu este in anul fiscal 2027!\n"
-                                "In acest program se opereaza numai cu date din 2027.\n");
-
-        type(desk, "LaData", "04.01.2027");
-        typeTax(desk, 0, "180\n");
-        operate(desk, [&](TChitantaF& dialog) {
-            type(dialog, "DinData", "30.12.2026");
-            confirm(dialog);
-            EXPECT_THAT(clerk.said(),
-                        HasSubstr("Memorare chitanta: Data 30.12.2026 nu este in anul fiscal 2027!"));
-            type(dialog, "DinData", "04.01.2027");
-            confirm(dialog);
+    const QDate january11(2027, 1, 11);
+    enum class Asked { No, Enter, Da };
+    const std::string ahead = "Data 20.12.2027 nu a venit inca: azi este 11.01.2027!\n"
+                              "Un document nu se poate opera cu o data care urmeaza.\n";
+    const struct {
+        const char* what;
+        QDate today;
+        /// Typed at the desk, or in the confirmation; empty to keep the day proposed.
+        const char* LaData;
+        const char* DinData;
+        /// The building tax at the desk, when the case looks at it.
+        const char* shown;
+        /// Said when it is refused.
+        std::string refused;
+        Asked asked;
+        /// The day of the receipt; none when nothing is stored.
+        QDate posted;
+    } cases[] = {
+        // On 20.12: 12 months of 3 lei on the arrears, 9 of 1 leu on the first instalment and 3 on the
+        // second, and the tax has lost its bonus.
+        {"20.12 typed on 11.01 shows what is due then, but takes no money",
+         january11,
+         "20.12.2027",
+         "",
+         "Impozit pe cladiri|300|200|0|200|48|548|",
+         "Eroare: Operare: " + ahead,
+         Asked::No,
+         {}},
+        {"a confirmation dated tomorrow",
+         january11,
+         "",
+         "12.01.2027",
+         "",
+         "Eroare: Memorare chitanta: Data 12.01.2027 nu a venit inca: azi este 11.01.2027!\n"
+         "Un document nu se poate opera cu o data care urmeaza.\n",
+         Asked::No,
+         {}},
+        // On 05.01 the arrears of 300 bear 1 % for January, and the tax its bonus of 20.
+        {"six days back, Enter keeps the confirmation",
+         january11,
+         "05.01.2027",
+         "",
+         "Impozit pe cladiri|300|200|20|180|3|483|",
+         "",
+         Asked::Enter,
+         {}},
+        {"six days back, DA", january11, "", "05.01.2027", "", "", Asked::Da, {2027, 1, 5}},
+        {"the desk's own day, by Enter", january11, "", "", "", "", Asked::No, january11},
+        {"on 30.12.2026, its own day",
+         {2026, 12, 30},
+         "",
+         "",
+         "",
+         "Eroare: Operare: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+         "In acest program se opereaza numai cu date din 2027.\n",
+         Asked::No,
+         {}},
+        {"on 30.12.2026, the first day of 2027",
+         {2026, 12, 30},
+         "01.01.2027",
+         "",
+         "",
+         "Eroare: Operare: Data 01.01.2027 nu a venit inca: azi este 30.12.2026!\n"
+         "Un document nu se poate opera cu o data care urmeaza.\n",
+         Asked::No,
+         {}},
+    };
+    for (const auto& c : cases) {
+        setToday(c.today);
+        const std::size_t before = all<Chitante>().size();
+        atDesk([&](TGospodarieF& desk) {
+            if (*c.LaData)
+                type(desk, "LaData", c.LaData);
+            if (*c.shown) {
+                EXPECT_EQ(gridRows(desk, "SMDBGrid2").at(0), c.shown) << c.what;
+            }
+            typeTax(desk, 0, "10");
+            if (!c.refused.empty() && !*c.DinData) {
+                screenshot(desk, "desk-ahead");
+                click(desk, "OperBut");
+                EXPECT_EQ(clerk.said(), c.refused) << c.what;
+                return;
+            }
+            operate(desk, [&](TChitantaF& dialog) {
+                if (*c.DinData)
+                    type(dialog, "DinData", c.DinData);
+                const QString question =
+                    "Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!\n"
+                    "Registrul de casa din 05.01.2027, poate listat deja, se va schimba.";
+                if (c.asked == Asked::Enter)
+                    clerk.answerWithEnter(question);
+                else if (c.asked == Asked::Da)
+                    clerk.answer(question, Raspuns::Da);
+                if (*c.DinData)
+                    confirm(dialog);
+                else
+                    typeKeys(dialog, "\n");
+                EXPECT_EQ(clerk.said(), c.refused) << c.what;
+                if (c.asked == Asked::Enter) {
+                    EXPECT_EQ(focused(dialog), "DinData") << c.what;
+                }
+            });
         });
+        if (c.posted.isValid()) {
+            ASSERT_EQ(all<Chitante>().size(), before + 1) << c.what;
+            EXPECT_EQ(all<Chitante>().back().DATAI, c.posted) << c.what;
+        } else {
+            EXPECT_EQ(all<Chitante>().size(), before) << c.what;
+        }
+    }
+}
+
+TEST_F(Desk, TheConfirmationOpensOnItsButtonAndItsKindChangesOnlyByChoice)
+{
+    atDesk([&](TGospodarieF& desk) {
+        clerk.expect<TChitantaF>([&](TChitantaF& dialog) {
+            EXPECT_EQ(focused(dialog), "OperButP");
+            screenshot(dialog, "confirmation-opened");
+            auto& kind = find<QComboBox>(dialog, "TipDoc");
+            const auto stillCash = [&](const char* stray) {
+                EXPECT_EQ(kind.currentText(), "CHITANTA") << stray;
+                EXPECT_EQ(textOf(dialog, "SeriaL"), "AB") << stray;
+                kind.hidePopup();
+            };
+            const struct {
+                Qt::Key key;
+                const char* name;
+                /// Whether it would step the closed list, which it opens instead.
+                bool opens;
+            } strays[] = {
+                {Qt::Key_Down, "Down", true},
+                {Qt::Key_Up, "Up", true},
+                {Qt::Key_Right, "Right", false},
+                {Qt::Key_Left, "Left", false},
+                {Qt::Key_PageDown, "PageDown", true},
+                {Qt::Key_End, "End", true},
+                {Qt::Key_V, "the letter of VIRAMENT", true},
+            };
+            for (const auto& stray : strays) {
+                find<QWidget>(dialog, "OperButP").setFocus();
+                press(dialog, stray.key); // on the button, and then wherever the focus went
+                press(dialog, stray.key);
+                stillCash(stray.name);
+                kind.setFocus();
+                press(dialog, stray.key); // on the list itself
+                EXPECT_EQ(kind.view()->isVisible(), stray.opens) << stray.name;
+                stillCash(stray.name);
+            }
+            QWheelEvent wheel({5, 5}, kind.mapToGlobal(QPoint(5, 5)), {}, {0, -120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&kind, &wheel);
+            stillCash("the wheel");
+
+            choose(dialog, "TipDoc", "VIRAMENT");
+            EXPECT_EQ(textOf(dialog, "SeriaL"), "O.P.") << "a choice made in the list";
+            choose(dialog, "TipDoc", "CHITANTA");
+            find<QWidget>(dialog, "OperButP").setFocus();
+            typeKeys(dialog, "\n");
+        });
+        typeKeys(desk, "100\n0\n0\n"); // Enter on the last ACHITA row opens it
     });
-    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+    ASSERT_EQ(all<Chitante>().size(), 1u);
+    EXPECT_EQ(all<Chitante>()[0].TIP, cashReceipt);
+    EXPECT_EQ(printer.jobs.size(), 1u);
 }
 
 TEST_F(Desk, RefusesADayThatIsNoneWhenItsDateIsLeft)

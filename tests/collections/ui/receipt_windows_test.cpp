@@ -4,6 +4,7 @@
 #include "collections/ui/receipts/history_window.h"
 #include "collections/ui/receipts/without_debit_dialog.h"
 #include "core/store/action_log.h"
+#include "platform/base/dates.h"
 #include "platform/report/ui/preview_window.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
@@ -20,6 +21,7 @@ using testing::HasSubstr;
 struct ReceiptWindows : testing::Test, Office {
     ReceiptWindows()
     {
+        setToday(march15);
         settings.turn("PreviewC", false);
         openCashDesk(*this);
         addAccount(*this, accountWith({{.SUMA = 200, .REST = 200}, {.SUMA = 90, .REST = 90}}));
@@ -90,6 +92,7 @@ TEST_F(ReceiptWindows, TheAdministratorCorrectsCancelsAndDeletes)
             typeKeys(header, "01022027\ncd\n0\n");
             EXPECT_EQ(clerk.balloon(), "Numar: Numar incorect!");
             type(header, "Numar", "9");
+            clerk.answer("Chitanta va purta data 01.02.2027, dar azi este 15.03.2027!", Raspuns::Da);
             typeKeys(header, "\n");
         });
         click(history, "ModiChitB");
@@ -184,10 +187,10 @@ TEST_F(ReceiptWindows, AReceiptWithoutDebitIsCheckedPrintedAndCancelled)
     });
 
     ASSERT_EQ(all<Chitante>().size(), 7u);
-    const Chitante first = {
-        1,           -1,         -1, "AB", 41,  {2027, 2, 15}, {},      {},         "Paza", {}, "1802.J",
-        "MOARA SRL", "14399840", {}, {},   "J", "MOARA SRL",   "ADMIN", user.LEGIT, 0,      0,  0,
-        20,          0,          0,  20,   "C"};
+    const Chitante first = {1,  -1,     -1,          "AB",     41,          march15,    {},
+                            {}, "Paza", {},          "1802.J", "MOARA SRL", "14399840", {},
+                            {}, "J",    "MOARA SRL", "ADMIN",  user.LEGIT,  0,          0,
+                            0,  20,     0,           0,        20,          "C"};
     EXPECT_EQ(all<Chitante>()[0], first);
     EXPECT_EQ(nextCashReceipt(db, user).NR, 42);
     EXPECT_EQ(printer.jobs.size(), 1u);
@@ -228,19 +231,141 @@ TEST_F(ReceiptWindows, ANumberThatAReceiptHasIsRefusedEverywhere)
     EXPECT_EQ(nextCashReceipt(db, user).NR, 43);
 }
 
-TEST_F(ReceiptWindows, ALineWithoutDebitIsOfTheYear)
+TEST_F(ReceiptWindows, ALineWithoutDebitBearsADayThatHasCome)
 {
-    setToday({2026, 12, 30});
-    withoutAccount([&](TFFaraDebit& dialog) {
-        type(dialog, "NUMEP", "POP ANA");
-        addLine(dialog, "20");
-        EXPECT_EQ(clerk.balloon(), "DataOperatiune: Data 30.12.2026 nu este in anul fiscal 2027!\n"
-                                   "In acest program se opereaza numai cu date din 2027.");
-        type(dialog, "DataOperatiune", "04.01.2027");
-        addLine(dialog, "20");
-        click(dialog, "MemoBut");
-    });
-    EXPECT_EQ(all<Chitante>().at(0).DATAI, QDate(2027, 1, 4));
+    enum class Asked { No, Enter, Da };
+    const QString question = "Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!";
+    const struct {
+        const char* what;
+        QDate today;
+        const char* kind;
+        const char* day;
+        /// The balloon at the date when the line is refused.
+        const char* refused;
+        Asked asked;
+        bool posted;
+    } cases[] = {
+        {"before the year, its last day",
+         {2026, 12, 30},
+         "INCASARE NUMERAR",
+         "30.12.2026",
+         "DataOperatiune: Data 30.12.2026 nu este in anul fiscal 2027!\n"
+         "In acest program se opereaza numai cu date din 2027.",
+         Asked::No,
+         false},
+        {"before the year, its first day",
+         {2026, 12, 30},
+         "INCASARE NUMERAR",
+         "01.01.2027",
+         "DataOperatiune: Data 01.01.2027 nu a venit inca: azi este 30.12.2026!\n"
+         "Un document nu se poate opera cu o data care urmeaza.",
+         Asked::No,
+         false},
+        {"tomorrow",
+         {2027, 1, 11},
+         "INCASARE NUMERAR",
+         "12.01.2027",
+         "DataOperatiune: Data 12.01.2027 nu a venit inca: azi este 11.01.2027!\n"
+         "Un document nu se poate opera cu o data care urmeaza.",
+         Asked::No,
+         false},
+        {"a transfer tomorrow",
+         {2027, 1, 11},
+         "INCASARE PRIN VIRAMENT",
+         "12.01.2027",
+         "nu a venit inca",
+         Asked::No,
+         false},
+        {"cash six days back, Enter keeps the dialog",
+         {2027, 1, 11},
+         "INCASARE NUMERAR",
+         "05.01.2027",
+         "",
+         Asked::Enter,
+         false},
+        {"cash six days back, DA", {2027, 1, 11}, "INCASARE NUMERAR", "05.01.2027", "", Asked::Da, true},
+        {"a transfer six days back, as the bank's statement comes",
+         {2027, 1, 11},
+         "INCASARE PRIN VIRAMENT",
+         "05.01.2027",
+         "",
+         Asked::No,
+         true},
+        {"cash today", {2027, 1, 11}, "INCASARE NUMERAR", "11.01.2027", "", Asked::No, true},
+    };
+    for (const auto& c : cases) {
+        setToday(c.today);
+        const std::size_t before = all<Chitante>().size();
+        withoutAccount([&](TFFaraDebit& dialog) {
+            type(dialog, "NUMEP", "POP ANA");
+            choose(dialog, "TipOperatiune", c.kind);
+            type(dialog, "DataOperatiune", c.day);
+            addLine(dialog, "20");
+            if (*c.refused) {
+                EXPECT_THAT(clerk.balloon(), HasSubstr(c.refused)) << c.what;
+                EXPECT_TRUE(gridRows(dialog, "SMDBGrid1").empty()) << c.what;
+                return;
+            }
+            if (c.asked == Asked::Enter)
+                clerk.answerWithEnter(question);
+            else if (c.asked == Asked::Da)
+                clerk.answer(question, Raspuns::Da);
+            click(dialog, "MemoBut");
+            if (c.asked == Asked::Enter) {
+                EXPECT_EQ(focused(dialog), "DataOperatiune") << c.what;
+            }
+        });
+        clerk.said(); // "Ordinul de plata a fost memorat!"
+        EXPECT_EQ(all<Chitante>().size(), before + (c.posted ? 1 : 0)) << c.what;
+        if (c.posted) {
+            EXPECT_EQ(dateText(all<Chitante>().back().DATAI), c.day) << c.what;
+        }
+    }
+}
+
+TEST_F(ReceiptWindows, AReceiptIsMovedOnlyToADayThatHasComeAndBackOnlyWhenTheCashierSaysSo)
+{
+    const QDate january11(2027, 1, 11);
+    setToday(january11);
+    pay(*this, {{10}}, january11);
+    enum class Asked { No, Enter, Da };
+    const struct {
+        const char* what;
+        const char* day;
+        const char* number;
+        std::string said;
+        Asked asked;
+        /// The receipt's day and number afterwards.
+        const char* stored;
+    } cases[] = {
+        {"to tomorrow", "12.01.2027", "41",
+         "Eroare: Modificare: Data 12.01.2027 nu a venit inca: azi este 11.01.2027!\n"
+         "Un document nu se poate opera cu o data care urmeaza.\n",
+         Asked::No, "11.01.2027 41"},
+        {"six days back, Enter keeps the dialog", "05.01.2027", "41", "", Asked::Enter, "11.01.2027 41"},
+        {"six days back, DA", "05.01.2027", "41", "", Asked::Da, "05.01.2027 41"},
+        {"its number alone, on the day it bears", "05.01.2027", "42", "", Asked::No, "05.01.2027 42"},
+    };
+    for (const auto& c : cases) {
+        inHistory([&](TFIstoricChit& history) {
+            clerk.expect<TFModiChit>([&](TFModiChit& header) {
+                type(header, "DinData", c.day);
+                type(header, "Numar", c.number);
+                if (c.asked == Asked::Enter)
+                    clerk.answerWithEnter("Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!");
+                else if (c.asked == Asked::Da)
+                    clerk.answer("Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!", Raspuns::Da);
+                click(header, "MBut1");
+                EXPECT_EQ(clerk.said(), c.said) << c.what;
+                if (c.asked == Asked::Enter) {
+                    EXPECT_EQ(focused(header), "DinData") << c.what;
+                }
+            });
+            click(history, "ModiChitB");
+        });
+        const Chitante head = loadReceipts(db, 1).at(0).head();
+        EXPECT_EQ(dateText(head.DATAI) + ' ' + QString::number(head.NR), c.stored) << c.what;
+    }
 }
 
 TEST_F(ReceiptWindows, LinesWithoutDebitKeepTheirHolderButTakeTheFinalKindAndNumber)

@@ -34,7 +34,7 @@ TEST(CarryOver, OwesWhatTheCreditLeavesInTheOrderOfAPayment)
         {"a tax lowered after it was paid leaves 14 against the 343 carried",
          {.REST = -14, .MAJOR = 343},
          false,
-         {0, 343, 14},
+         {0, 343 - 14, 0},
          329},
         {"an exempt tax owes no REST, and keeps what the arrears and their penalties leave of the credit",
          {.SUMA = 500, .REST = 500, .SCUTIRE = 500, .DATOR = 100, .DEPOZ = 300, .MAJOR = 20},
