@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    zumiro::os::setDocumentOpener([](const QString&) {});
+    zumiro::os::setDocumentOpener([](const QString&) { return true; });
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -11,18 +11,28 @@ namespace {
 
 DocumentOpener replacement;
 
+QString unopenedText(const QFileInfo& document)
+{
+    const QString where = QDir::toNativeSeparators(document.absoluteFilePath());
+    if (document.isDir())
+        return QString("Fisierele sunt salvate in directorul\n%1\n\n"
+                       "Nici un program de pe acest calculator nu deschide directoare: le gasiti acolo.")
+            .arg(where);
+    return QString("Documentul este salvat in\n%1\n\n"
+                   "Nici un program de pe acest calculator nu il poate deschide: il gasiti acolo.")
+        .arg(where);
+}
+
 } // namespace
 
 void openDocument(const QString& path)
 {
     const QFileInfo document(actualPath(path));
-    const QString message = QString("Documentul %1 nu poate fi deschis!").arg(QDir::toNativeSeparators(path));
     if (!document.exists())
-        throw Error(message);
-    if (replacement)
-        replacement(document.absoluteFilePath());
-    else if (!openInShell(document.absoluteFilePath()))
-        throw NotOpened(message);
+        throw Error(QString("Documentul %1 nu poate fi deschis!").arg(QDir::toNativeSeparators(path)));
+    const QString absolute = document.absoluteFilePath();
+    if (!(replacement ? replacement(absolute) : openInShell(absolute)))
+        throw NotOpened(unopenedText(document));
 }
 
 void setDocumentOpener(DocumentOpener opener)

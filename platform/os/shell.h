@@ -6,7 +6,8 @@
 
 namespace zumiro::os {
 
-/// No program of this computer opens the document.
+/// No program of this computer opens the document. The document itself is there, and the message
+/// says where: whatever wrote it did its work.
 class NotOpened : public Error {
 public:
     using Error::Error;
@@ -16,8 +17,9 @@ public:
 /// and Error when the file is missing.
 void openDocument(const QString& path);
 
-/// Receives the documents in place of the system, for tests; an empty one restores the system.
-using DocumentOpener = std::function<void(const QString& path)>;
+/// Stands in for the programs of the system, for tests: shows the document, or answers false as a
+/// computer with no program for it. An empty one restores the system.
+using DocumentOpener = std::function<bool(const QString& path)>;
 void setDocumentOpener(DocumentOpener opener);
 
 } // namespace zumiro::os

@@ -1,5 +1,6 @@
 #include "platform/base/error.h"
 #include "platform/os/file.h"
+#include "platform/os/shell.h"
 #include "tests/app/program.h"
 #include "tests/support/workbooks.h"
 
@@ -10,6 +11,7 @@ namespace zumiro {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct AuditMenu : testing::Test, test::Program {
     void run(const QString& entry)
@@ -41,6 +43,17 @@ TEST_F(AuditMenu, AnEmptyTownStillGetsEveryFile)
         EXPECT_EQ(test::leftoverCells(opened.last()), QStringList());
     }
     EXPECT_EQ(opened.size(), 5);
+}
+
+TEST_F(AuditMenu, AnnexesThatNoProgramShowsAreSaidToBeWhereTheyWereWritten)
+{
+    os::setDocumentOpener([](const QString&) { return false; });
+    run("AnexeleA1A10XLS1");
+    EXPECT_EQ(filesIn(workbooks), 10);
+    const std::string said = clerk.said();
+    EXPECT_THAT(said, HasSubstr("Informatie: Anexe CC: Fisierele sunt salvate in directorul\n" +
+                                QDir::toNativeSeparators(workbooks).toStdString()));
+    EXPECT_THAT(said, Not(HasSubstr("nu a reusit")));
 }
 
 TEST_F(AuditMenu, TodaysFolderIsReplacedOnlyWithConsent)

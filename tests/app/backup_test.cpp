@@ -1,6 +1,7 @@
 #include "core/ui/backup/backup_window.h"
 #include "tests/app/program.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace zumiro {
@@ -19,10 +20,19 @@ TEST(BackupInTheProgram, TheArchiveMadeAtCloseIsRestoredAndTheProgramEnds)
     }
 
     test::Program morning;
-    morning.clerk.expect<TForm21>([](TForm21& window) { test::click(window, "LoadB"); });
-    morning.clerk.answer("Continuam operatiunea?", Raspuns::Da);
+    const auto restore = [&] {
+        morning.clerk.expect<TForm21>([](TForm21& window) { test::click(window, "LoadB"); });
+        morning.clerk.answer("Continuam operatiunea?", Raspuns::Da);
+    };
+    // Where no folder of automatic backups is set, the chooser starts at home.
+    restore();
+    morning.clerk.pick({});
+    morning.click("SalvareRestaurareBazadedate1");
+    morning.settings.set("CaleSalvari", backups.path());
+    restore();
     morning.clerk.pick({backups.filePath("15022027_0.zmr")});
     morning.click("SalvareRestaurareBazadedate1");
+    EXPECT_EQ(morning.clerk.chooserStarts(), QStringList({QDir::homePath(), backups.path()}));
     EXPECT_THAT(morning.clerk.said(), testing::HasSubstr("Restaurare incheiata cu succes !"));
     EXPECT_FALSE(morning.main.isVisible());
     EXPECT_EQ(morning.all<Gospodar>().at(0).NUMEP, "POPA ION");

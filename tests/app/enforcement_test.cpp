@@ -13,6 +13,7 @@
 #include "enforcement/ui/procedure/taxpayer_register.h"
 #include "platform/base/error.h"
 #include "platform/os/file.h"
+#include "platform/os/shell.h"
 #include "tests/app/program.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
@@ -277,6 +278,24 @@ TEST_F(Enforcement, NotesComeFromTheMenuAndFromTheDeskWhichIgnoresTheMenusFilter
     EXPECT_EQ(counter("Instiintare de plata"), 13);
     EXPECT_THAT(logged(), ElementsAre("Adaugare Nota de plata nr.101/15.10.2027",
                                       "Adaugare Formular 1 nr.12/18.10.2027"));
+}
+
+TEST_F(Enforcement, APaperThatNoProgramShowsIsLoggedAndSaidToBeSaved)
+{
+    os::setDocumentOpener([this](const QString& path) {
+        program.opened << path;
+        return false;
+    });
+    fromDesk<TAddInsF>(1, "Instiintare", [](TAddInsF& number) {
+        type(number, "NR", "12");
+        type(number, "DinData", "15.10.2027");
+        click(number, "AddInsB");
+    });
+    ASSERT_THAT(program.opened, SizeIs(1));
+    EXPECT_THAT(clerk.said(), HasSubstr("Informatie: Document salvat: Documentul este salvat in\n" +
+                                        QDir::toNativeSeparators(program.opened[0]).toStdString()));
+    EXPECT_THAT(sheetRows(program.opened[0]), Contains("TOTAL DE PLATA|||379"));
+    EXPECT_THAT(logged(), ElementsAre("Adaugare Formular 1 nr.12/15.10.2027"));
 }
 
 TEST_F(Enforcement, AConfirmationGoesToTheChosenFileAndOnlyTheLastIsDeleted)

@@ -106,7 +106,7 @@ TEST(PaymentRoad, AnExemptTaxKeepsItsCreditAndTakesWhatIsTypedOnItIntoIt)
                                      {.SUMA = 100, .REST = 100}}));
 
     const auto operate = [&](TGospodarieF& desk, int row, const QString& amount) {
-        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n\n\n"); });
+        clerk.expect<TChitantaF>([](TChitantaF& receipt) { typeKeys(receipt, "\n"); });
         typeInCell(desk, "SMDBGrid2", row, "ACHITA", amount);
         click(desk, "OperBut");
     };

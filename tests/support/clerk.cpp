@@ -25,7 +25,8 @@ QString className(const std::type_info& type)
 Clerk::Clerk()
 {
     qApp->installEventFilter(this);
-    ui::setChooser([this](const QString& title, const QString&) {
+    ui::setChooser([this](const QString& title, const QString& start) {
+        chooserStarts_ << start;
         if (picks_.empty()) {
             ADD_FAILURE() << "unexpected chooser: " << title.toStdString();
             return QStringList();

@@ -28,6 +28,7 @@ Office::Office() : session(Folders::local(folder_.filePath("Zumiro")))
     os::setDocumentOpener([this](const QString& path) {
         opened << path;
         keepForViewing(path);
+        return true;
     });
 
     os::makeFolder(session.folders.CaleDate);

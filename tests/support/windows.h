@@ -79,6 +79,8 @@ public:
     void answerWithEnter(const QString& part) { answers_.emplace_back(part, std::nullopt); }
     /// What the next file or folder chooser gives; nothing for giving up.
     void pick(const QStringList& paths) { picks_.push_back(paths); }
+    /// The folder or file that each chooser so far started from.
+    const QStringList& chooserStarts() const { return chooserStarts_; }
     /// Presses "Opreste" as soon as a progress window offers it.
     void stopProgress(bool stop = true) { stopProgress_ = stop; }
 
@@ -102,6 +104,7 @@ private:
     std::function<void(QDialog&)> improvised_;
     std::deque<std::pair<QString, std::optional<Raspuns>>> answers_;
     std::deque<QStringList> picks_;
+    QStringList chooserStarts_;
     std::string said_;
     std::string balloon_;
     bool stopProgress_ = false;

@@ -37,6 +37,8 @@ void ListeazaChitanta(const Session& session, const Receipt& receipt)
             report::preview(ChitL(receipt, session.settings), ui::frontWindow());
         else
             report::print(ChitL(receipt, session.settings));
+    } catch (const os::NotOpened& unopened) {
+        showInfo("Listare chitanta", unopened.message());
     } catch (const std::exception&) {
         showError("Listare chitanta", "Imprimanta nu este pregatita sau nu este instalata!\n"
                                       "Intrati la istoric chitante si listati din nou!");

@@ -30,6 +30,14 @@ bool offerRemoteCopy(Desktop& desktop, const QString& archivePath)
            desktop.window<TNetF>().ArataCopieDistanta(archivePath);
 }
 
+/// Where the backups made at close are, for a restore to start from; the home folder when that is
+/// not set or not there.
+QString backupsFolder(const Settings& settings)
+{
+    const QString folder = settings.text("CaleSalvari");
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QPushButton* choice(const QString& name, const QString& caption, Icon icon, ui::Handler handler)
 {
     QPushButton* button = ui::button(name, caption, icon, std::move(handler));
@@ -88,7 +96,8 @@ void TForm21::LoadDate()
                        TipMesaj::Atentie))
         return;
     const QString title = QString("Indicati salvarea precedenta Taxe si Impozite %1").arg(AnFiscal);
-    if (const QString path = ui::chooseFile(title, archiveFilter()); !path.isEmpty()) {
+    if (const QString path = ui::chooseFile(title, archiveFilter(), backupsFolder(session().settings));
+        !path.isEmpty()) {
         accept();
         Restaurat = RestaureazaArhiva(session(), path);
     }

@@ -4,6 +4,10 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 
 namespace zumiro::ui {
 
@@ -24,6 +28,33 @@ public:
     }
 };
 
+/// The sizes and times of files in the program's words: Qt writes them by the system's locale, in
+/// English wherever it does not know that locale.
+class RomanianDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    static constexpr int sizeColumn = 1;
+    static constexpr int modifiedColumn = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto& files = static_cast<const QFileSystemModel&>(*sourceModel());
+        const QModelIndex file = mapToSource(index);
+        if (role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        if (index.column() == modifiedColumn)
+            return files.lastModified(file).toString("dd.MM.yyyy HH:mm");
+        if (index.column() == sizeColumn && !files.isDir(file)) {
+            const qint64 bytes = files.size(file);
+            return bytes < 1024 ? QString("%1 octeti").arg(bytes)
+                                : QLocale(QLocale::Romanian)
+                                      .formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QStringList choose(QFileDialog::FileMode mode, const QString& title, const QString& filter,
                    const QString& start, Overwrite overwrite = Overwrite::ChooserAsks)
 {
@@ -35,6 +66,10 @@ QStringList choose(QFileDialog::FileMode mode, const QString& title, const QStri
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     static FileKinds kinds;
     dialog.setIconProvider(&kinds);
+    dialog.setProxyModel(new RomanianDetails(&dialog));
+    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+        details->header()->setSectionResizeMode(RomanianDetails::modifiedColumn,
+                                                QHeaderView::ResizeToContents);
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     if (mode == QFileDialog::AnyFile) {

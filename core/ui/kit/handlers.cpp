@@ -4,6 +4,7 @@
 #include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/message.h"
 #include "platform/base/error.h"
+#include "platform/os/shell.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -54,6 +55,9 @@ bool guarded(const Handler& work)
     try {
         work();
         return true;
+    } catch (const os::NotOpened&) {
+        reportFailure();
+        return true;
     } catch (...) {
         reportFailure();
         return false;
@@ -64,6 +68,9 @@ bool guarded(const QString& title, const Handler& work)
 {
     try {
         work();
+        return true;
+    } catch (const os::NotOpened& unopened) {
+        showInfo(title, unopened.message());
         return true;
     } catch (const Error& error) {
         showError(title, error.message());
@@ -80,6 +87,10 @@ void reportFailure()
         throw;
     } catch (const FieldProblem& problem) {
         ArataProblema(problem.text, problem.control);
+        return;
+    } catch (const os::NotOpened& unopened) {
+        // The document was written; only showing it failed, and the message says where it is.
+        showInfo("Document salvat", unopened.message());
         return;
     } catch (const Error& error) {
         text = error.message();

@@ -15,7 +15,8 @@ namespace zumiro::ui {
 using Handler = std::function<void()>;
 
 /// Runs the work and tells whether it ended well. A failure is shown in the error box, a failed
-/// `require` in the balloon.
+/// `require` in the balloon. A document written but shown by no program (`os::NotOpened`) is no
+/// failure: the user is told where it is.
 bool guarded(const Handler& work);
 /// The same, with an `Error` shown under this title.
 bool guarded(const QString& title, const Handler& work);

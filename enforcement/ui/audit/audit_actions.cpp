@@ -51,7 +51,7 @@ void makeAnnexes(const FolderTexts& texts, const std::function<void(const QStrin
     TContor contor;
     write(*folder, contor);
     contor.AscundeContor();
-    os::openDocument(*folder);
+    ui::guarded(texts.title, [&] { os::openDocument(*folder); });
 }
 
 } // namespace

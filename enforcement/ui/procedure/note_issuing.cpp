@@ -101,9 +101,11 @@ void AdaugaFormular1(Desktop& desktop, Id IDGOS)
     const PaymentNote notice = loadPaymentNote(session.db, IDGOS, asked.date());
     if (!isWorthSending(notice, title))
         return;
-    os::openDocument(ListeazaFormular1(session, notice, {asked.number(), asked.date()}));
+    const QString paper = ListeazaFormular1(session, notice, {asked.number(), asked.date()});
+    // The paper exists whether or not a program shows it, so it is logged first.
     logDone(session, notice.taxpayer.ROL,
             "Adaugare " + documentReference("Formular 1", asked.number(), asked.date()));
+    os::openDocument(paper);
 }
 
 bool isWorthSending(const PaymentNote& note, const QString& title)

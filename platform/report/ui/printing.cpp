@@ -1,11 +1,13 @@
 #include "platform/report/ui/printing.h"
 
 #include "platform/base/error.h"
+#include "platform/os/shell.h"
 #include "platform/report/ui/painting.h"
 #include "platform/report/ui/preview_window.h"
 #include "platform/report/ui/print_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPrinter>
 
 namespace zumiro::report {
@@ -23,6 +25,15 @@ void printOn(QPrinter& printer, const Report& report)
         throw Error("Imprimanta nu este pregatita sau nu este instalata!");
 }
 
+/// A file that the user named is no print job: it is written here, and shown.
+void writePdf(QPrinter& printer, const Report& report)
+{
+    const QString file = printer.outputFileName();
+    if (!paintReport(printer, report))
+        throw Error(QString("Fisierul %1 nu poate fi scris!").arg(QDir::toNativeSeparators(file)));
+    os::openDocument(file);
+}
+
 } // namespace
 
 void print(const Report& report)
@@ -34,14 +45,21 @@ void print(const Report& report)
 
 void preview(const Report& report, QWidget* parent)
 {
-    const int choice = PreviewWindow(report, parent ? parent : QApplication::activeWindow()).exec();
-    if (choice == PreviewWindow::Print) {
-        print(report);
-    } else if (choice == PreviewWindow::ChoosePrinter) {
+    for (;;) {
+        const int choice = PreviewWindow(report, parent ? parent : QApplication::activeWindow()).exec();
+        if (choice == PreviewWindow::Print)
+            return print(report);
+        if (choice != PreviewWindow::ChoosePrinter)
+            return;
         QPrinter printer(QPrinter::HighResolution);
         setPaper(printer, report);
-        if (PrintDialog(printer, int(paginate(report).size()), parent).exec() == QDialog::Accepted)
-            printOn(printer, report);
+        // Renunt goes back to the pages: a change of mind must not lose a receipt that was not printed.
+        if (PrintDialog(printer, int(paginate(report).size()), report.name, parent).exec() !=
+            QDialog::Accepted)
+            continue;
+        if (printer.outputFileName().isEmpty())
+            return printOn(printer, report);
+        return writePdf(printer, report);
     }
 }
 

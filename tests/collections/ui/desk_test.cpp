@@ -6,14 +6,18 @@
 #include "collections/ui/receipts/history_window.h"
 #include "core/store/action_log.h"
 #include "core/ui/levy_nomenclator.h"
+#include "platform/os/file.h"
 #include "platform/os/shell.h"
 #include "platform/report/ui/preview_window.h"
+#include "platform/report/ui/print_dialog.h"
 #include "register/ui/fees/fee_dialog.h"
 #include "tests/collections/sample_accounts.h"
 #include "tests/support/documents.h"
 #include "tests/support/windows.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace zumiro::test {
@@ -454,7 +458,7 @@ TEST_F(Desk, PostsTheCashiersBreakdownOnceAlthoughThePrinterFails)
 TEST_F(Desk, ShowsItsOwnPreviewOfAReceiptThatNoProgramOpens)
 {
     settings.turn("FormatPDF", true);
-    os::setDocumentOpener([](const QString& path) { throw os::NotOpened(path + " nu poate fi deschis!"); });
+    os::setDocumentOpener([](const QString&) { return false; });
     atDesk([&](TGospodarieF& desk) {
         typeTax(desk, 0, "100");
         clerk.expect<report::PreviewWindow>([&](report::PreviewWindow& preview) {
@@ -465,6 +469,46 @@ TEST_F(Desk, ShowsItsOwnPreviewOfAReceiptThatNoProgramOpens)
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_THAT(reportText(printer.jobs[0].report).toStdString(), HasSubstr("POP ION"));
+}
+
+TEST_F(Desk, AReceiptGoesToAPdfFileAndGivingUpAnotherPrinterComesBackToItsPages)
+{
+    settings.turn("PreviewC", true);
+    os::writeFile(scratch("luata.pdf"), "an earlier receipt");
+    const auto choosePrinter = [](report::PreviewWindow& preview) {
+        press(preview, Qt::Key_M, Qt::AltModifier); // the button is pressed once it has been seen going down
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible(); }));
+    };
+    atDesk([&](TGospodarieF& desk) {
+        typeTax(desk, 0, "100");
+        clerk.expect<report::PreviewWindow>(choosePrinter);
+        clerk.expect<report::PrintDialog>([](report::PrintDialog& dialog) { press(dialog, Qt::Key_Escape); });
+        clerk.expect<report::PreviewWindow>(choosePrinter);
+        clerk.expect<report::PrintDialog>([&](report::PrintDialog& dialog) {
+            EXPECT_EQ(itemsOf(dialog, "Printers").last(), "Fisier PDF");
+            choose(dialog, "Printers", "Fisier PDF");
+            const std::pair<QString, QString> refused[] = {
+                {"", "Scrieti calea completa a fisierului PDF!"},
+                {"chitanta", "Scrieti calea completa a fisierului PDF!"},
+                {scratch("lipsa/chitanta"),
+                 "Directorul " + QDir::toNativeSeparators(scratch("lipsa")) + " nu exista!"},
+                {scratch("LUATA"), "Fisierul LUATA.pdf exista deja: alegeti alt nume!"},
+            };
+            for (const auto& [typed, problem] : refused) {
+                type(dialog, "PdfFile", typed);
+                typeKeys(dialog, "\n");
+                EXPECT_EQ(textOf(dialog, "Problem"), problem);
+                ASSERT_TRUE(dialog.isVisible());
+            }
+            type(dialog, "PdfFile", scratch("chitanta"));
+            typeKeys(dialog, "\n");
+        });
+        operate(desk, confirm);
+    });
+    EXPECT_TRUE(printer.jobs.empty());
+    ASSERT_EQ(opened, QStringList{scratch("chitanta.pdf")});
+    EXPECT_THAT(pdfText(opened[0]).toStdString(), HasSubstr("POP ION"));
+    EXPECT_EQ(os::readFile(scratch("luata.pdf")), "an earlier receipt");
 }
 
 TEST_F(Desk, RecomputesWhenAColleagueWasQuicker)

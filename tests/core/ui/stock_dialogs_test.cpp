@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QTest>
 
 // The file choosers and the print dialog, which the system or Qt would show in their own language.
 
@@ -52,7 +53,29 @@ TEST(StockDialogs, SpeakRomanian)
     };
     ui::setChooser({});
     os::writeFile(office.scratch("iunie.zmr"), "arhiva");
-    for (int chooser = 0; chooser < 3; ++chooser)
+    QFile archive(office.scratch("iunie.zmr"));
+    ASSERT_TRUE(archive.open(QIODevice::ReadWrite) &&
+                archive.setFileTime(QDateTime({2026, 12, 30}, {13, 28}), QFileDevice::FileModificationTime));
+    archive.close();
+    clerk.expect<QFileDialog>([&](QDialog& window) {
+        // The list is filled by a thread of its own.
+        const QAbstractItemView& details = *window.findChild<QAbstractItemView*>("treeView");
+        const auto modified = [&] {
+            const QModelIndexList found = details.model()->match(
+                details.model()->index(0, 0, details.rootIndex()), Qt::DisplayRole, "iunie.zmr");
+            return found.isEmpty() ? QString() : found[0].siblingAtColumn(3).data().toString();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !modified().isEmpty(); }));
+        EXPECT_EQ(modified(), "30.12.2026 13:28");
+        EXPECT_EQ(details.model()
+                      ->match(details.model()->index(0, 0, details.rootIndex()), Qt::DisplayRole, "iunie.zmr")
+                      .value(0)
+                      .siblingAtColumn(1)
+                      .data(),
+                  "6 octeti");
+        speaksRomanian(window);
+    });
+    for (int chooser = 1; chooser < 3; ++chooser)
         clerk.expect<QFileDialog>(speaksRomanian);
     EXPECT_EQ(ui::chooseFile("Alegeti arhiva", "Arhive (*.zmr)", office.scratch("")), "");
     EXPECT_EQ(ui::chooseFolder("Alegeti directorul", office.scratch("")), "");
@@ -62,6 +85,8 @@ TEST(StockDialogs, SpeakRomanian)
     list.title.text({0, 0, 100, 10}, "Lista de proba");
     clerk.expect<report::PreviewWindow>([](report::PreviewWindow& w) { click(w, "ChoosePrinter"); });
     clerk.expect<report::PrintDialog>(speaksRomanian);
+    // Giving up the choice of a printer comes back to the pages.
+    clerk.expect<report::PreviewWindow>([](report::PreviewWindow& w) { press(w, Qt::Key_Escape); });
     report::preview(list);
 }
 
