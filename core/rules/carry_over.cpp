@@ -1,8 +1,8 @@
 #include "core/rules/carry_over.h"
 
 #include "core/rules/edition.h"
-#include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
+#include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 
 namespace zumiro {
@@ -17,38 +17,27 @@ std::size_t columnOf(const QString& GRUPA)
     return std::ranges::find(openingBalanceLevies, GRUPA) - openingBalanceLevies.begin();
 }
 
+QDate lastDay()
+{
+    return {lastYear, 12, 31};
+}
+
 Lei penaltySince(QDate due, Lei amount)
 {
-    return CalcMajorari(false, amount, QDate(lastYear, 12, 31), due);
+    return CalcMajorari(false, amount, lastDay(), due);
 }
 
-/// Negative for a credit.
-Lei olderArrears(const SoldCalc& balance)
-{
-    return std::max<Lei>(balance.DATOR, 0) - std::max<Lei>(balance.DEPOZ, 0);
-}
-
-Lei penaltiesOf(const SoldCalc& balance)
-{
-    const Lei arrears = olderArrears(balance);
-    const Lei older = balance.MAJOR + penaltySince(QDate(lastYear - 1, 12, 31), arrears);
-    if (balance.SCUTIRE != 0)
-        return older;
-    // A credit pays the first instalment, and what is left of it the second.
-    const Instalments unpaid = unpaidInstalments(balance.SUMA, balance.REST);
-    const Lei first = unpaid.first + std::min<Lei>(arrears, 0);
-    const Lei second = unpaid.second + std::min<Lei>(first, 0);
-    return older + penaltySince(Termen1(lastYear), first) + penaltySince(Termen2(lastYear), second);
-}
-
+/// What the year's desk showed for the tax on its last day: the credit pays the arrears and the carried
+/// penalties, then the instalments in turn, and the year's penalties fall on what it leaves.
 void carryBalance(Pag8& opening, const SoldCalc& balance, bool noPenalties)
 {
     const std::size_t tax = columnOf(balance.GRUPA);
     if (tax >= taxCount)
         return;
-    const Lei unpaid = olderArrears(balance) + (balance.SCUTIRE != 0 ? 0 : balance.REST);
+    const SoldCalc left = afterCredit(balance, noPenalties);
+    const Lei unpaid = left.DATOR + (isExempt(left) ? 0 : left.REST) - left.DEPOZ;
     (unpaid < 0 ? opening.SOLD[tax] : opening.LIN[tax]) = unpaid.abs();
-    opening.PEN[tax] = noPenalties || unpaid < 0 ? 0 : penaltiesOf(balance);
+    opening.PEN[tax] = noPenalties ? 0 : left.MAJOR + penaltiesOfTheYear(left, lastYear, lastDay(), false);
 }
 
 /// A debit document bears penalties even for a taxpayer who is spared those of the yearly taxes.

@@ -27,7 +27,8 @@ struct CarriedOver {
 /// Whether a row of Datorii is a fee or a fine that was not settled.
 bool isOpenFee(const Datorii& debt);
 
-/// What was still due on 31 December of the previous year, with the penalties up to that day.
+/// What was still due on 31 December of the previous year, with the penalties up to that day: what that
+/// year's desk showed.
 CarriedOver CalcDePlataAnAnterior(const LastYearAccount& account);
 
 } // namespace zumiro
