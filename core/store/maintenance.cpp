@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <tuple>
+
 namespace zumiro {
 
 namespace {
@@ -15,6 +17,16 @@ template <class... Rows>
 QStringList tableNames()
 {
     return {dbase::rowLayout<Rows>().table()...};
+}
+
+/// Calls `visit(const Row*)` for each table without which a folder cannot serve as the data folder.
+template <class Visit>
+void forEachRequiredTable(Visit visit)
+{
+    using Required = std::tuple<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>;
+    [&]<class... Rows>(std::tuple<Rows...>*) {
+        (visit(static_cast<const Rows*>(nullptr)), ...);
+    }(static_cast<Required*>(nullptr));
 }
 
 template <class... Rows>
@@ -44,7 +56,17 @@ std::optional<QString> attempt(Database& db, const std::function<void(WriteTrans
 
 QStringList requiredTables()
 {
-    return tableNames<Gospodar, Pag1, Pag2, Pag4, Pag7, Pag8, Datorii, SoldCalc>();
+    QStringList names;
+    forEachRequiredTable([&]<class Row>(const Row*) { names << dbase::rowLayout<Row>().table(); });
+    return names;
+}
+
+void requireReadableTables(const QString& folder)
+{
+    Database db(folder, Database::Owner::OtherProgram);
+    ReadTransaction tx(db);
+    forEachRequiredTable(
+        [&]<class Row>(const Row*) { dbase::RowCodec(dbase::rowLayout<Row>(), tx.table<Row>()); });
 }
 
 bool isCompleteDataFolder(const QString& folder)

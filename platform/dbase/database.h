@@ -35,6 +35,8 @@ private:
     std::chrono::milliseconds patience_ = std::chrono::seconds(15);
     bool inTransaction_ = false;
     bool hasControlFolder_ = false;
+    /// Whether this run has looked for work that an earlier one left in `Control`.
+    bool lookedForLeftWork_ = false;
     std::uint64_t epoch_ = 0;
     std::map<QString, TableIndexes> indexes_;
 };

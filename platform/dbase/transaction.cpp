@@ -1,6 +1,7 @@
 #include "platform/dbase/transaction.h"
 
 #include "platform/base/error.h"
+#include "platform/dbase/work_folder.h"
 
 #include <QDir>
 
@@ -45,11 +46,18 @@ void Transaction::lock(Lock kind, QDeadlineTimer deadline)
 
     lock_.emplace(control + "/lock", kind, deadline);
     journal_.emplace(folder(), control + "/journal");
-    if (!journal_->isLive())
+    // What a program that ended on the way left in `Control` goes at its next start, or with the
+    // journal that it left live.
+    if (!journal_->isLive()) {
+        if (!std::exchange(db_.lookedForLeftWork_, true))
+            removeAbandonedWork(control);
         return;
-    if (kind == Lock::Exclusive)
+    }
+    if (kind == Lock::Exclusive) {
         journal_->rollBack();
-    else
+        db_.lookedForLeftWork_ = true;
+        removeAbandonedWork(control);
+    } else
         // A reader that has to mend the folder keeps it to itself this once. Its wait for that is part
         // of the one wait that a transaction may make, or a reader could wait twice as long.
         lock(Lock::Exclusive, deadline);
@@ -260,16 +268,20 @@ IniFile& WriteTransaction::editIni(const QString& name)
     return *file.ini;
 }
 
+// A change names the file as the transaction first met it, in whatever case it is asked for since:
+// two spellings of one name are one file.
 void WriteTransaction::writeFile(const QString& name, const QByteArray& content)
 {
-    reopen(name).change = {.name = name, .patches = {{0, content}}, .size = content.size()};
+    OpenFile& file = reopen(name);
+    file.change = {.name = file.name, .patches = {{0, content}}, .size = content.size()};
 }
 
 void WriteTransaction::copyFile(const QString& sourcePath, const QString& name)
 {
     if (name.endsWith(".dbf", Qt::CaseInsensitive))
         removeFile(Table::indexFileOf(name));
-    reopen(name).change = {.name = name, .source = sourcePath};
+    OpenFile& file = reopen(name);
+    file.change = {.name = file.name, .source = sourcePath};
 }
 
 void WriteTransaction::replaceFile(const QString& sourcePath, const QString& name)
@@ -282,7 +294,7 @@ void WriteTransaction::removeFile(const QString& name)
 {
     OpenFile& file = reopen(name);
     if (exists(name))
-        file.change = {.name = name, .remove = true};
+        file.change = {.name = file.name, .remove = true};
 }
 
 void WriteTransaction::setAside(const QString& name, const QString& keptAs)

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QStorageInfo>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -25,6 +24,8 @@ using Mode = os::File::Mode;
 
 constexpr qsizetype bufferSize = 256 * 1024;
 constexpr qint32 longestName = 1024;
+/// What the file systems take as one name: 255 letters, of at most 255 bytes where they are UTF-8.
+constexpr qsizetype longestFileName = 255;
 
 Bytef* bytesOf(QByteArray& buffer)
 {
@@ -53,7 +54,7 @@ public:
         const os::File file(path, Mode::Read);
         const std::int64_t size = file.size();
         const QByteArray name = CodePage::windows1250().encode(QFileInfo(path).fileName());
-        if (size > std::numeric_limits<qint32>::max())
+        if (size > largestArchivedFile)
             throw Error(QString("Fisierul %1 este prea mare pentru arhiva!").arg(QFileInfo(path).fileName()));
         addNumber(qint32(name.size()));
         add(name);
@@ -101,7 +102,7 @@ private:
 struct Candidate {
     std::int64_t at = 0;
     QString name;
-    qint32 size = 0;
+    std::int64_t size = 0;
     std::int64_t streamAt = 0;
 
     // Set by the thread that inflates it, before `done`.
@@ -121,15 +122,11 @@ struct Candidate {
 /// any older file given up. Then the chain's entries are inflated again into their files.
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, Progress& progress, bool durable, const QString& reusing)
-        : path_(path), progress_(progress), durable_(durable), reusing_(reusing)
+    ArchiveReader(const QString& path, Progress& progress, bool durable)
+        : path_(path), progress_(progress), durable_(durable)
     {
         const os::File archive(path, Mode::Read);
         bytes_ = archive.read(0, archive.size());
-        if (!reusing.isEmpty()) {
-            for (const QString& name : QDir(reusing).entryList(QDir::Files | QDir::Hidden))
-                reusable_.insert(name.toCaseFolded(), reusing + '/' + name);
-        }
     }
     ArchiveReader(const ArchiveReader&) = delete;
 
@@ -139,7 +136,10 @@ public:
     void extractInto(const QString& folder, const ArchiveCheck& check)
     {
         const qint32 count = number(take(0, sizeof(qint32)));
-        if (count <= 0) {
+        // No files, but then nothing after the count either.
+        if (count < 0 || (count == 0 && bytes_.size() != sizeof(qint32)))
+            damaged();
+        if (count == 0) {
             if (check)
                 check({});
             return;
@@ -152,10 +152,7 @@ public:
     }
 
 private:
-    [[noreturn]] void damaged() const
-    {
-        throw Error(QString("Arhiva %1 este deteriorata!").arg(QDir::toNativeSeparators(path_)));
-    }
+    [[noreturn]] void damaged() const { throw damagedArchive(path_); }
 
     std::string_view take(std::int64_t at, std::int64_t count) const
     {
@@ -183,7 +180,7 @@ private:
             const std::int64_t streamAt = at + 8 + nameLength;
             if (nameLength <= 0 || nameLength > longestName || streamAt + 2 > bytes_.size())
                 continue;
-            const qint32 size = number(take(streamAt - 4, 4));
+            const std::int64_t size = number(take(streamAt - 4, 4));
             // Deflate, a window zlib can take, no preset dictionary, and the header's own check.
             const unsigned method = byte[streamAt], flags = byte[streamAt + 1];
             if (size < 0 || (method & 0x0f) != 8 || (method >> 4) > 7 || (flags & 0x20) != 0 ||
@@ -304,6 +301,13 @@ private:
         }
         // The largest first, since each goes through one thread.
         std::ranges::sort(entries, std::greater{}, &Candidate::size);
+        for (const Candidate* entry : entries) {
+            if (entry->name.size() > longestFileName || entry->name.toUtf8().size() > longestFileName)
+                throw Error(QString("Arhiva contine un fisier cu numele mai lung de %1 de caractere, "
+                                    "care nu poate fi scris pe disc: %2...")
+                                .arg(longestFileName)
+                                .arg(entry->name.left(40)));
+        }
         if (check) {
             std::vector<ArchiveEntry> found;
             for (const Candidate* entry : entries)
@@ -311,16 +315,6 @@ private:
             check(found);
         }
         requireRoom(entries, folder);
-
-        // Every reused file leaves its folder before a byte of it is written, so that a crash cannot
-        // leave it there holding part of the archive.
-        std::vector<bool> reused;
-        for (const Candidate* entry : entries)
-            reused.push_back(takeSpace(entry->name, folder + '/' + entry->name));
-        if (std::ranges::find(reused, true) != reused.end()) {
-            os::syncFolder(reusing_);
-            os::syncFolder(folder);
-        }
 
         std::atomic<std::size_t> next = 0, written = 0;
         std::exception_ptr failure;
@@ -334,8 +328,7 @@ private:
                 threads.emplace_back([&, stop = stopping.get_token()] {
                     for (std::size_t index; (index = next++) < entries.size();) {
                         try {
-                            writeEntry(*entries[index], folder + '/' + entries[index]->name, reused[index],
-                                       stop);
+                            writeEntry(*entries[index], folder + '/' + entries[index]->name, stop);
                         } catch (const std::exception&) {
                             const std::scoped_lock lock(guard_);
                             if (!failure)
@@ -354,17 +347,12 @@ private:
             std::rethrow_exception(failure);
     }
 
-    /// Refuses entries that need more room than the folder's disk has, before any is written. The
-    /// files whose space they will take lend theirs.
+    /// Refuses entries that need more room than the folder's disk has, before any is written.
     void requireRoom(const std::vector<Candidate*>& entries, const QString& folder) const
     {
-        const bool lending = !reusable_.isEmpty() && QStorageInfo(reusing_) == QStorageInfo(folder);
         std::int64_t needed = 0;
-        for (const Candidate* entry : entries) {
-            const QString old = lending ? reusable_.value(entry->name.toCaseFolded()) : QString();
-            const std::int64_t lent = !old.isEmpty() && os::hasOneName(old) ? QFileInfo(old).size() : 0;
-            needed += std::max<std::int64_t>(0, entry->size - lent);
-        }
+        for (const Candidate* entry : entries)
+            needed += entry->size;
         // A volume that does not say, as a network share may not, is taken at its word when written.
         const std::int64_t free = os::freeSpace(folder);
         if (free < 0 || needed <= free)
@@ -372,36 +360,19 @@ private:
         constexpr std::int64_t MB = 1024 * 1024;
         throw Error(QString("Arhiva %1 are nevoie de %2 MB pe disc, dar sunt liberi numai %3 MB!\n"
                             "Faceti loc pe disc si incercati din nou.")
-                        .arg(QDir::toNativeSeparators(path_))
+                        .arg(QFileInfo(path_).fileName())
                         .arg((needed + MB - 1) / MB)
                         .arg(free / MB));
     }
 
-    /// Moves the file of that name from the folder whose space is reused to `path`, unless it has a
-    /// second name, whose content must stay.
-    bool takeSpace(const QString& name, const QString& path) const
+    void writeEntry(Candidate& entry, const QString& path, const std::stop_token& stop)
     {
-        const QString old = reusable_.value(name.toCaseFolded());
-        if (old.isEmpty() || !os::hasOneName(old))
-            return false;
-        try {
-            os::renameFile(old, path);
-            return true;
-        } catch (const Error&) {
-            return false; // on another volume, say: the entry takes new space
-        }
-    }
-
-    void writeEntry(Candidate& entry, const QString& path, bool reused, const std::stop_token& stop)
-    {
-        os::File target(path, reused ? Mode::Write : Mode::Replace);
+        os::File target(path, Mode::Replace);
         if (!inflateInto(&target, entry, stop)) {
             if (stop.stop_requested())
                 return;
             damaged();
         }
-        if (reused)
-            target.resize(entry.size);
         if (durable_)
             target.sync();
     }
@@ -424,10 +395,7 @@ private:
     const QString path_;
     Progress& progress_;
     const bool durable_;
-    const QString reusing_;
     QByteArray bytes_;
-    /// The files of `reusing_`, by their names in one letter case.
-    QHash<QString, QString> reusable_;
     std::vector<Candidate> candidates_;
     /// Where the chain has come to.
     std::atomic<std::int64_t> reached_ = 0;
@@ -471,11 +439,16 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText, bool durable, const QString& reusing, const ArchiveCheck& check)
+                 const QString& progressText, bool durable, const ArchiveCheck& check)
 {
-    ArchiveReader reader(archivePath, progress, durable, reusing);
+    ArchiveReader reader(archivePath, progress, durable);
     progress.start(progressText, reader.steps());
     reader.extractInto(folder, check);
+}
+
+Error damagedArchive(const QString& archivePath)
+{
+    return Error(QString("Arhiva %1 este deteriorata!").arg(QFileInfo(archivePath).fileName()));
 }
 
 QString bareFileName(const QString& name)

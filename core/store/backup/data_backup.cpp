@@ -6,6 +6,7 @@
 #include "core/store/output_files.h"
 #include "platform/base/error.h"
 #include "platform/base/parallel.h"
+#include "platform/dbase/work_folder.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -57,13 +58,42 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
         copyInto(keptIn, tx, name).sync();
 }
 
-/// Where a restore moves the files that it replaces, within the data folder's `Control`.
+// A restore moves the files that it replaces into "Control/Vechi-<mark>", in the transaction that
+// moves the restored ones in, and keeps them beside the program in "DataBAK.nou/<mark>" until then.
+// A rollback moves them back, so once the lock has rolled back what a restore left, files aside
+// mean that it committed and that what it kept is whole: only then does that become "DataBAK".
 constexpr auto setAsidePrefix = "Vechi-";
+/// The last one's copy, on its way out; no mark has that name.
+constexpr auto doomedName = "vechi";
+
+QString keptRootOf(const Session& session)
+{
+    return session.folders.DataBAK() + ".nou";
+}
+
+/// DataBAK becomes the copy that a committed restore kept, in renames that can be made again.
+void takeKept(const QString& DataBAK, const QString& kept)
+{
+    const QString doomed = QFileInfo(kept).path() + '/' + doomedName;
+    const auto rename = [](const QString& from, const QString& to) {
+        if (!QDir().rename(from, to))
+            throw Error(QString("Directorul %1 nu poate fi redenumit!").arg(QFileInfo(from).fileName()));
+    };
+    StergeDirector(doomed);
+    if (os::exists(DataBAK))
+        rename(DataBAK, doomed);
+    rename(kept, DataBAK);
+    StergeDirector(doomed);
+}
 
 /// A restore replaces the whole data folder, so it must bring back every table that the start
 /// needs, and nothing that would take the place of one of the folder's own folders.
-void requireDataFolder(const QString& dataFolder, const std::vector<ArchiveEntry>& entries)
+void requireDataFolder(const QString& archivePath, const QString& dataFolder,
+                       const std::vector<ArchiveEntry>& entries)
 {
+    // Every archive of a data folder has files.
+    if (entries.empty())
+        throw damagedArchive(archivePath);
     QSet<QString> names, folders;
     for (const ArchiveEntry& entry : entries) {
         if (entry.size > 0)
@@ -89,25 +119,38 @@ void requireDataFolder(const QString& dataFolder, const std::vector<ArchiveEntry
     }
 }
 
-/// Replaces the data folder's files in one transaction, after keeping them in `keptIn`.
-void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
+/// Replaces the data folder's files in one transaction, after keeping them beside the program.
+void replaceFiles(Session& session, const QString& extracted)
 {
     const QStringList restored = ListeazaFisiere(extracted);
     if (restored.isEmpty())
         throw Error("Arhiva nu contine niciun fisier!");
 
-    WriteTransaction tx(db);
-    StergeDirector(keptIn);
+    WriteTransaction tx(session.db);
+    const QDir control(tx.folder() + '/' + Database::controlFolder);
+    QTemporaryDir aside(control.filePath(setAsidePrefix + QString("XXXXXX")));
+    if (!aside.isValid())
+        throw Error(
+            QString("Directorul %1 din baza de date nu poate fi creat!").arg(Database::controlFolder));
+    // Should the commit fail and its rollback too, the journal still needs what is there.
+    aside.setAutoRemove(false);
+    const QString mark = QDir(aside.path()).dirName().mid(qstrlen(setAsidePrefix));
+    const QString keptIn = keptRootOf(session) + '/' + mark;
+    auto forgetKept = qScopeGuard([&] {
+        StergeDirector(keptIn);
+        QDir().rmdir(keptRootOf(session));
+    });
     os::makeFolder(keptIn);
+
     const os::ExactNames madeAnew({keptIn});
-    const QStringList replaced = ListeazaFisiere(tx.folder());
-    // An empty file stays, as it is no data, unless a restored file takes its name in another case.
-    // Then no name of the folder differs from a restored one by its letters' case alone, and each
-    // can be matched as written, which spares reading the whole folder for each file moved in.
-    const QSet<QString> replacedNames(replaced.begin(), replaced.end());
+    // Every name of the folder that a restored file has in any letter case goes, the empty files too,
+    // so that no two names differ by their case alone. Each can then be matched as written, which
+    // spares reading the whole folder for each file moved in.
     QSet<QString> restoredNames;
     for (const QString& name : restored)
         restoredNames.insert(name.toCaseFolded());
+    const QStringList replaced = ListeazaFisiere(tx.folder());
+    const QSet<QString> replacedNames(replaced.begin(), replaced.end());
     QStringList clashing;
     for (const QString& name : QDir(tx.folder()).entryList(QDir::Files | QDir::Hidden)) {
         if (!replacedNames.contains(name) && restoredNames.contains(name.toCaseFolded()))
@@ -117,19 +160,7 @@ void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
                [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
     os::syncFolder(keptIn);
 
-    // The replaced files are moved aside rather than copied into the journal. What a restore cut
-    // short left aside can go only now, once the lock has rolled its journal back.
-    const QDir control(tx.folder() + '/' + Database::controlFolder);
-    for (const QString& left :
-         control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
-        StergeDirector(control.filePath(left));
-    QTemporaryDir aside(control.filePath(setAsidePrefix + QString("XXXXXX")));
-    if (!aside.isValid())
-        throw Error(
-            QString("Directorul %1 nu poate fi creat!").arg(QDir::toNativeSeparators(control.path())));
     const os::ExactNames cleared({tx.folder(), aside.path()});
-    // Should the commit fail and its rollback too, the journal still needs what is there.
-    aside.setAutoRemove(false);
     const QString asideUnderFolder = QString(Database::controlFolder) + '/' + QDir(aside.path()).dirName();
     for (const QString& name : replaced + clashing)
         tx.setAside(name, asideUnderFolder + '/' + name);
@@ -140,10 +171,40 @@ void replaceFiles(Database& db, const QString& extracted, const QString& keptIn)
     auto leaveAside = qScopeGuard([&] { QDir().rmdir(aside.path()); });
     tx.commit();
     leaveAside.dismiss();
-    StergeDirector(aside.path());
+    forgetKept.dismiss();
 }
 
 } // namespace
+
+void finishInterruptedRestore(Session& session)
+{
+    const QString DataBAK = session.folders.DataBAK();
+    const QDir keptRoot(keptRootOf(session));
+    const QDir control(session.db.folder() + '/' + Database::controlFolder);
+    const auto marks = [&] {
+        QStringList names = keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        names.removeAll(doomedName);
+        return names;
+    };
+    const auto asides = [&] {
+        return control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    if (!marks().isEmpty() || !asides().isEmpty()) {
+        const ReadTransaction rolledBack(session.db);
+        for (const QString& mark : marks()) {
+            const QDir aside(control.filePath(setAsidePrefix + mark));
+            if (aside.exists() && !aside.isEmpty())
+                takeKept(DataBAK, keptRoot.filePath(mark));
+            else
+                StergeDirector(keptRoot.filePath(mark));
+        }
+        // Of restores whose copies DataBAK has taken, here or on another computer.
+        for (const QString& aside : asides())
+            StergeDirector(control.filePath(aside));
+    }
+    StergeDirector(keptRoot.filePath(doomedName));
+    QDir().rmdir(keptRoot.path());
+}
 
 bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progress)
 {
@@ -160,35 +221,37 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress)
 {
+    finishInterruptedRestore(session);
+    // What a restore of this run left, had it ended on the way.
+    dbase::removeAbandonedWork(session.db.folder() + '/' + Database::controlFolder);
     // Beside the tables, though where no archive and no other computer looks, so that the restored
     // files can be moved in, and written to the disk while the next one is inflated.
-    QDir(session.db.folder()).mkdir(Database::controlFolder);
-    const QDir control(session.db.folder() + '/' + Database::controlFolder);
-    // What a restore cut short by a crash left there.
-    for (const QString& left : control.entryList({"GMT-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        StergeDirector(control.filePath(left));
-    const QTemporaryDir extracted(control.filePath("GMT-XXXXXX"));
-    if (!extracted.isValid())
+    std::optional<dbase::WorkFolder> extracted;
+    try {
+        extracted.emplace(session.db, "GMT-");
+    } catch (const Error&) {
         return false;
-    // What the last restore replaced is given up once the archive is known whole: its files of the
-    // archive's names lend their space to the files restored.
-    const QString DataBAK = session.folders.DataBAK();
+    }
     {
-        const os::ExactNames madeAnew({extracted.path()});
-        DesfaArhiva(archivePath, extracted.path(), progress, "Desfac baza de date...", true, DataBAK,
+        const os::ExactNames madeAnew({extracted->path()});
+        DesfaArhiva(archivePath, extracted->path(), progress, "Desfac baza de date...", true,
                     [&](const std::vector<ArchiveEntry>& entries) {
-                        requireDataFolder(session.db.folder(), entries);
+                        requireDataFolder(archivePath, session.db.folder(), entries);
                     });
     }
+    try {
+        requireReadableTables(extracted->path());
+    } catch (const Error& error) {
+        throw Error("Arhiva nu este o salvare buna a bazei de date: " + error.message());
+    }
 
-    // The rest of it goes only when this restore has succeeded. Should the folder then refuse to go,
-    // the files just replaced stay under the other name.
-    const QString keptIn = DataBAK + ".nou";
-    auto forgetKept = qScopeGuard([&] { StergeDirector(keptIn); });
-    replaceFiles(session.db, extracted.path(), keptIn);
-    forgetKept.dismiss();
-    if (StergeDirector(DataBAK))
-        QDir().rename(keptIn, DataBAK);
+    // Once the restore has committed it has succeeded; should DataBAK then refuse to take what it
+    // kept, the next start gives it.
+    replaceFiles(session, extracted->path());
+    try {
+        finishInterruptedRestore(session);
+    } catch (const Error&) {
+    }
     return true;
 }
 

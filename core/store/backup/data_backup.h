@@ -17,6 +17,10 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 /// failure throws Error.
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress);
 
+/// Finishes what a restore that ended on the way left beside the program: DataBAK takes what it kept
+/// of the data when it had committed, and that copy goes when it had not.
+void finishInterruptedRestore(Session& session);
+
 /// "21122026_0.zmr" in the folder, with the first number that no file has.
 QString dailyArchivePath(const QString& folder, QDate today);
 

@@ -2,6 +2,7 @@
 
 #include "core/documents/templates.h"
 #include "core/rules/edition.h"
+#include "core/store/backup/data_backup.h"
 #include "core/store/maintenance.h"
 #include "core/store/new_year/take_over.h"
 #include "core/store/schema.h"
@@ -53,6 +54,11 @@ Folders prepareFolders(const QString& programFolder)
 
 std::exception_ptr prepareData(Session& session, Progress& progress)
 {
+    try {
+        finishInterruptedRestore(session);
+    } catch (const Error&) {
+        // DataBAK waits for the next start; the data are whole either way.
+    }
     CreeazaTabele(session.db);
     if (const QString notClosed = finishClosingOfYears(session); !notClosed.isEmpty())
         showError("Initializare An Nou",

@@ -138,9 +138,27 @@ TEST_F(Unpacking, ADamagedOrLyingArchiveIsRefused)
         {"negative name", number(1) + number(-1) + "a"},
         {"the parent folder", number(1) + entry("a/..", "content")},
         {"a device", number(1) + entry("com1.dbf", "content")},
+        {"the largest size", number(1) + entry("a", "content", largestArchivedFile - 7)},
+        {"no files, then one", number(0) + entry("a", "content")},
+        {"fewer than none", number(-1)},
     };
     for (const auto& [lie, bytes] : cases)
         EXPECT_THROW(fromArchive(bytes), Error) << lie;
+}
+
+/// The largest file that an entry holds is the largest size that the reader takes; one byte more is
+/// refused before the archive is begun.
+TEST(Archiving, AFileLargerThanAnEntryHoldsIsRefused)
+{
+    const QTemporaryDir folder;
+    os::makeFolder(folder.filePath("data"));
+    QFile large(folder.filePath("data/Mare.dbf"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(largestArchivedFile + 1));
+    large.close();
+    Progress silent;
+    EXPECT_THAT([&] { ScrieArhiva(folder.filePath("data"), folder.filePath("a.zmr"), silent); },
+                FailsWith("Fisierul Mare.dbf este prea mare pentru arhiva!"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(Unpacking, AResponseGivesItsLinesAndAttachments)

@@ -96,9 +96,7 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
     EXPECT_THAT(clerk.said(), HasSubstr("Restaurare esuata!"));
     os::writeFile(archive, QByteArray(4, 0)); // sound, but of no files
     EXPECT_FALSE(restore());
-    EXPECT_THAT(clerk.said(),
-                HasSubstr("Restaurare esuata!\nArhiva nu este o salvare a bazei de date: ii lipsesc "
-                          "tabelele Gospodar.dbf"));
+    EXPECT_THAT(clerk.said(), HasSubstr("Restaurare esuata!\nArhiva a.zmr este deteriorata!"));
 
     clerk.pick({archive});
     clerk.answer("Vreti sa inlocuiti salvarea", Raspuns::Da);

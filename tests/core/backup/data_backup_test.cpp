@@ -1,12 +1,16 @@
 #include "core/store/backup/archive.h"
 #include "core/store/backup/data_backup.h"
 #include "core/store/maintenance.h"
+#include "core/store/output_files.h"
+#include "core/store/schema.h"
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QtEndian>
 
 namespace zumiro {
@@ -16,11 +20,21 @@ using Files = std::map<QString, QByteArray>;
 
 Progress silent;
 
-/// The tables that a restore must bring back, each a few bytes, and the files given.
+/// The tables that a restore must bring back, empty but for a taxpayer of that name, and the files
+/// given.
 Files withTables(const QString& mark, Files files)
 {
+    const QTemporaryDir folder;
+    Database db(folder.path());
+    CreeazaTabele(db);
+    {
+        WriteTransaction tx(db);
+        tx.insert(Gospodar{.IDGOS = 1, .NUMEP = mark});
+        tx.commit();
+    }
+    const Files made = test::filesOf(folder.path());
     for (const QString& table : requiredTables())
-        files.try_emplace(table, (mark + ' ' + table).toLatin1());
+        files.try_emplace(table, made.at(table));
     return files;
 }
 
@@ -46,19 +60,28 @@ QByteArray archiveOf(const Files& files)
     return bytes;
 }
 
-/// Says stop once it has been asked for `steps` calls, and counts them.
+/// Says stop, as "Opreste" does, at the first call for which `stopsAt(calls so far)` holds.
 struct Stopping : Progress {
-    explicit Stopping(int steps) : steps(steps) {}
-    bool step(qint64) override { return ++calls < steps; }
-    int steps;
+    explicit Stopping(std::function<bool(int)> stopsAt) : stopsAt(std::move(stopsAt)) {}
+    bool step(qint64) override { return !stopsAt(++calls); }
+    std::function<bool(int)> stopsAt;
     int calls = 0;
 };
 
 const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments) {
     Session session(Folders::local(arguments[0]));
-    test::atFileOperation(arguments[2].toInt(), test::ChildProgram::die);
+    if (arguments.size() > 2)
+        test::atFileOperation(arguments[2].toInt(), test::ChildProgram::die);
     restoreDataFolder(session, arguments[1], silent);
 });
+
+/// Says when it begins, so that the moments of a kill fall within the restore itself.
+const test::ChildProgram restoreTellingItsStart("restore, telling its start",
+                                                [](const QStringList& arguments) {
+                                                    Session session(Folders::local(arguments[0]));
+                                                    os::writeFile(arguments[2], "");
+                                                    restoreDataFolder(session, arguments[1], silent);
+                                                });
 
 /// Each payment adds a row and moves the counter, so a consistent state has as many of both.
 const test::ChildProgram cashier("cashier during a backup", [](const QStringList& arguments) {
@@ -86,6 +109,43 @@ protected:
     {
         const ReadTransaction tx(office.db);
         return test::filesOf(folders.CaleDate);
+    }
+
+    void holdInDataBAK(const Files& files)
+    {
+        StergeDirector(DataBAK);
+        os::makeFolder(DataBAK);
+        for (const auto& [name, content] : files)
+            os::writeFile(DataBAK + '/' + name, content);
+    }
+
+    /// What the next start of the program finds after a restore that stopped, failed or was killed,
+    /// replacing `before` by `restored`: the data of either, and DataBAK as it was or, once the
+    /// restore committed, a whole copy of what it replaced. Nothing of it is left in `Control`, or
+    /// beside DataBAK. Tells whether the restore had committed.
+    bool nextStartFindsOneOrTheOther(const Files& before, const Files& restored, const Files& keptBefore)
+    {
+        Session next(Folders::local(folders.CaleProgram));
+        {
+            const ReadTransaction firstLock(next.db);
+            EXPECT_THAT(QDir(folders.CaleDate + "/Control").entryList({"GMT*"}, QDir::AllEntries),
+                        testing::IsEmpty());
+        }
+        finishInterruptedRestore(next);
+        EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"journal", "lock"}));
+        const Files now = data();
+        const auto names = [](const Files& files) {
+            QStringList names;
+            for (const auto& [name, content] : files)
+                names << QString("%1 (%2 B)").arg(name).arg(content.size());
+            return names.join(", ").toStdString();
+        };
+        EXPECT_TRUE(now == before || now == restored) << names(now);
+        const Files kept = test::filesOf(DataBAK);
+        EXPECT_TRUE(kept == (now == restored ? before : keptBefore)) << names(kept);
+        EXPECT_EQ(QDir(folders.CaleProgram).entryList({"DataBAK*"}, QDir::Dirs), QStringList{"DataBAK"});
+        return now == restored;
     }
 
     const Files saved = withTables("saved", {{"A.dbf", "saved table"}, {"s.mpg", "saved users"}});
@@ -117,6 +177,7 @@ TEST_F(DataBackup, ARestoreBringsBackEveryFileButTheIndex)
     os::writeFile(DataBAK + "/stale.dbf", "from the restore before");
     os::makeFolder(folders.CaleDate + "/Control/GMT-cut");
     os::writeFile(folders.CaleDate + "/Control/GMT-cut/A.dbf", "from a restore cut short");
+    os::writeFile(folders.CaleDate + "/Control/GMT-cut.in-use", "");
     ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
 
     EXPECT_TRUE(data() == expected);
@@ -170,48 +231,28 @@ TEST_F(DataBackup, AFailedSaveKeepsTheEarlierArchive)
     EXPECT_EQ(data(), saved);
 }
 
-/// The last one's copy lends its space to the restored files only once the archive is known whole, and
-/// is then gone from DataBAK, never left there half overwritten.
-TEST_F(DataBackup, AFailedRestoreLeavesTheData)
+/// Failing at every file operation in turn, and at every one after it: DataBAK is as it was until the
+/// restore commits, and then a whole copy of the data that it replaced.
+TEST_F(DataBackup, AFailedRestoreLeavesTheDataAndTheLastOnesCopy)
 {
     holdOnly(saved);
     CreeazaArhiva(office.session, archive, silent);
     const Files before = {{"A.dbf", "from the restore before"}, {"B.dbf", "not in the archive"}};
-    os::makeFolder(DataBAK);
-    for (const auto& [name, content] : before)
-        os::writeFile(DataBAK + '/' + name, content);
-    holdOnly(later);
     int failures = 0;
-    bool reused = false;
     for (bool done = false; !done;) {
+        holdOnly(later);
+        holdInDataBAK(before);
         test::atFileOperation(
             failures + 1, [] { throw Error("disk"); }, true);
         try {
             done = restoreDataFolder(office.session, archive, silent);
         } catch (const Error&) {
-            ++failures;
         }
+        failures += !done;
         os::setFileHook({});
-        ASSERT_EQ(data(), done ? saved : later) << failures;
-        const Files kept = test::filesOf(DataBAK);
-        if (done) {
-            ASSERT_EQ(kept, later);
-        } else {
-            ASSERT_EQ(kept.at("B.dbf"), before.at("B.dbf"));
-            reused = reused || !kept.contains("A.dbf");
-            if (kept.contains("A.dbf")) {
-                ASSERT_EQ(kept.at("A.dbf"), before.at("A.dbf"));
-            }
-            // So that the next try has it to reuse too.
-            os::writeFile(DataBAK + "/A.dbf", before.at("A.dbf"));
-        }
-        // A folder that a failed rollback left for the next reader to empty may stay, empty.
-        for (const QString& left :
-             QDir(folders.CaleDate + "/Control").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            ASSERT_TRUE(QDir(folders.CaleDate + "/Control/" + left).isEmpty()) << left.toStdString();
+        ASSERT_EQ(nextStartFindsOneOrTheOther(later, saved, before), done) << failures;
     }
     EXPECT_GT(failures, 30);
-    EXPECT_TRUE(reused);
 }
 
 TEST_F(DataBackup, ADamagedArchiveLeavesTheLastOnesCopy)
@@ -241,21 +282,74 @@ TEST_F(DataBackup, ACopyWithASecondNameIsNotOverwritten)
     EXPECT_EQ(os::readFile(office.scratch("elsewhere.dbf")), "someone's own");
 }
 
-/// What the next restore keeps in DataBAK is what it found: the old data or the new, whatever the killed
-/// one had done to the folder and moved aside.
-TEST_F(DataBackup, ARestoreKilledAnywhereLeavesTheOldDataOrTheNew)
+/// Killed at each file operation in turn.
+TEST_F(DataBackup, ARestoreKilledAtEachStepLeavesTheOldDataOrTheNew)
 {
     holdOnly(saved);
     CreeazaArhiva(office.session, archive, silent);
+    const Files before = {{"A.dbf", "from the restore before"}, {"Pag1.dbf", "old"}};
     int code = test::ChildProgram::diedCode;
+    bool committed = false;
     for (int n = 1; code == test::ChildProgram::diedCode; ++n) {
         holdOnly(later);
+        holdInDataBAK(before);
         code = dyingRestore.run({folders.CaleProgram, archive, QString::number(n)});
-        // No reader comes between: this restore finds the other's journal still live.
-        ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
-        ASSERT_EQ(data(), saved) << n;
-        ASSERT_THAT(test::filesOf(DataBAK), testing::AnyOf(saved, later)) << n;
+        committed = nextStartFindsOneOrTheOther(later, saved, before);
+        if (code == test::ChildProgram::diedCode && HasFailure())
+            FAIL() << "killed at file operation " << n;
     }
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(committed);
+}
+
+/// Killed by the system at moments drawn at random over a restore's time, in each of its steps.
+TEST_F(DataBackup, ARestoreKilledAtRandomLeavesTheOldDataOrTheNew)
+{
+    Files large = saved;
+    for (int file = 0; file < 12; ++file) {
+        QByteArray content(1 << 20, Qt::Uninitialized);
+        for (qsizetype at = 0; at < content.size(); ++at)
+            content[at] = char("0123456789 ABCDEF"[(at * 7919 + file) % 17 % (1 + at % 13)]);
+        large[QString("Mare%1.rtf").arg(file)] = content;
+    }
+    holdOnly(large);
+    CreeazaArhiva(office.session, archive, silent);
+    const Files before = {{"A.dbf", "from the restore before"}, {"Mare3.rtf", "old"}};
+
+    const QString started = office.scratch("started");
+    const auto startRestore = [&] {
+        holdOnly(later);
+        holdInDataBAK(before);
+        QFile::remove(started);
+        auto restore = restoreTellingItsStart.start({folders.CaleProgram, archive, started});
+        restore->waitForStarted();
+        while (!QFile::exists(started) && restore->state() != QProcess::NotRunning)
+            QThread::msleep(1);
+        return restore;
+    };
+    // How long a whole one takes here.
+    QElapsedTimer took;
+    const auto whole = startRestore();
+    took.start();
+    ASSERT_EQ(test::ChildProgram::wait(*whole), 0);
+    const qint64 restoreTime = took.elapsed();
+    RecordProperty("milliseconds", int(restoreTime));
+    ASSERT_TRUE(nextStartFindsOneOrTheOther(later, large, before));
+
+    int killed = 0, committed = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const auto restore = startRestore();
+        QThread::msleep(QRandomGenerator::global()->bounded(restoreTime + 1));
+        const bool running = restore->state() == QProcess::Running;
+        restore->kill();
+        restore->waitForFinished(-1);
+        killed += running && restore->exitStatus() == QProcess::CrashExit;
+        committed += nextStartFindsOneOrTheOther(later, large, before);
+        ASSERT_FALSE(HasFailure()) << "attempt " << attempt;
+    }
+    RecordProperty("killed", killed);
+    RecordProperty("committed", committed);
+    EXPECT_GE(killed, 20);
 }
 
 } // namespace
@@ -269,6 +363,24 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
 {
     Files noPag7 = saved;
     noPag7.erase("Pag7.dbf");
+    Files oneByteTables;
+    for (const QString& table : requiredTables())
+        oneByteTables[table] = "x";
+    // Pag8 without its last column, SOLD4: a header one field shorter, whose records hold the rest.
+    Files shortPag8 = saved;
+    {
+        QByteArray& pag8 = shortPag8.at("Pag8.dbf");
+        const qint16 headerLength = qFromLittleEndian<qint16>(pag8.constData() + 8);
+        const qint16 recordLength = qFromLittleEndian<qint16>(pag8.constData() + 10);
+        const qsizetype lastField = headerLength - 1 - 32;
+        const qint16 width = qint16(uchar(pag8[lastField + 16]));
+        pag8.remove(lastField, 32);
+        qToLittleEndian<qint16>(qint16(headerLength - 32), pag8.data() + 8);
+        qToLittleEndian<qint16>(qint16(recordLength - width), pag8.data() + 10);
+        pag8.truncate(headerLength - 32 + 1);
+        pag8[4] = pag8[5] = pag8[6] = pag8[7] = 0;
+    }
+    const QString longName = QString(300, 'n') + ".rtf";
     const std::pair<Files, const char*> cases[] = {
         {{{"a.txt", "1"}, {"b.txt", "2"}, {"c.txt", "3"}},
          "ii lipsesc tabelele Gospodar.dbf, Pag1.dbf, Pag2.dbf, Pag4.dbf, Pag7.dbf, Pag8.dbf, Datorii.dbf, "
@@ -279,7 +391,12 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
          "Arhiva contine fisierul control, care nu poate fi pus"},
         {withTables("saved", {{"SABLOANE", "a file"}}),
          "Arhiva contine fisierul SABLOANE, care nu poate fi pus"},
-        {{}, "ii lipsesc tabelele Gospodar.dbf"},
+        {{}, "Arhiva a.zmr este deteriorata!"},
+        {oneByteTables, "nu este o salvare buna a bazei de date: Tabela Gospodar.dbf este deteriorata!"},
+        {shortPag8, "nu este o salvare buna a bazei de date: Tabela Pag8.dbf nu are coloana SOLD4!"},
+        {withTables("saved", {{longName, "a template"}}),
+         "Arhiva contine un fisier cu numele mai lung de 255 de caractere, care nu poate fi scris pe disc: "
+         "nnnnnnnnnn"},
     };
     os::makeFolder(folders.CaleDate + "/Sabloane");
     const Files before = {{"Control", "kept by the restore before"}, {"A.dbf", "from the restore before"}};
@@ -287,31 +404,68 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
     for (const auto& [name, content] : before)
         os::writeFile(DataBAK + '/' + name, content);
     holdOnly(later);
-    for (const auto& [files, reason] : cases) {
-        os::writeFile(archive, archiveOf(files));
+    const QByteArray minusOne = QByteArray::fromHex("ffffffff");
+    std::vector<std::pair<QByteArray, const char*>> archives;
+    for (const auto& [files, reason] : cases)
+        archives.emplace_back(archiveOf(files), reason);
+    archives.emplace_back(minusOne, "Arhiva a.zmr este deteriorata!");
+    archives.emplace_back(minusOne + archiveOf(saved).mid(4), "Arhiva a.zmr este deteriorata!");
+    archives.emplace_back(number(0) + archiveOf(saved).mid(4), "Arhiva a.zmr este deteriorata!");
+    for (const auto& [bytes, reason] : archives) {
+        os::writeFile(archive, bytes);
         try {
             restoreDataFolder(office.session, archive, silent);
             ADD_FAILURE() << reason;
         } catch (const Error& error) {
             EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(reason));
             EXPECT_FALSE(error.message().contains(folders.CaleProgram));
+            EXPECT_FALSE(error.message().contains("long")) << "the system's own words";
         }
         EXPECT_EQ(data(), later);
         EXPECT_EQ(test::filesOf(DataBAK), before) << reason;
+        EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"journal", "lock"}));
     }
 }
 
-/// The room is weighed before anything is written: what the disk has, and what the last one's copy
-/// lends. Nothing is written while the archive is read through.
+/// The data folder's names match in any letter case, as everywhere: the archive's table replaces the
+/// folder's whatever the case of either, and DataBAK keeps the folder's own, which later writes leave.
+TEST_F(DataBackup, AnArchivesTableReplacesTheFoldersInAnyLetterCase)
+{
+    const Files old = withTables("old", {});
+    for (const QString name : {"pag1.dbf", "PAG1.DBF", "Pag1.dbf"}) {
+        Files inArchive = saved;
+        auto pag1 = inArchive.extract("Pag1.dbf");
+        pag1.key() = name;
+        inArchive.insert(std::move(pag1));
+        os::writeFile(archive, archiveOf(inArchive));
+        holdOnly(old);
+        ASSERT_TRUE(restoreDataFolder(office.session, archive, silent)) << name.toStdString();
+
+        // One file of each name, the archive's, under the name that the folder gave it.
+        Files expected = inArchive;
+        auto restored = expected.extract(name);
+        restored.key() = "Pag1.dbf";
+        expected.insert(std::move(restored));
+        EXPECT_TRUE(data() == expected) << name.toStdString();
+        EXPECT_EQ(test::filesOf(DataBAK), old);
+        office.add(Pag1{.IDGOS = 7});
+        EXPECT_EQ(test::filesOf(DataBAK), old) << "a later write changes the data alone";
+        EXPECT_EQ(office.all<Pag1>().size(), 1u);
+    }
+}
+
+/// The room is weighed before anything is written, and nothing is written while the archive is read
+/// through. The last one's copy stays until the restore has committed, so it lends no room.
 TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
 {
-    const Files large = withTables("saved", {{"Datorii.dbf", QByteArray(300'000, 'd')}});
+    const Files large = withTables("saved", {{"Mare.rtf", QByteArray(300'000, 'd')}});
     os::writeFile(archive, archiveOf(large));
     std::int64_t total = 0;
     for (const auto& [name, content] : large)
         total += content.size();
     os::makeFolder(DataBAK);
-    os::writeFile(DataBAK + "/Datorii.dbf", QByteArray(100'000, 'o'));
+    os::writeFile(DataBAK + "/Mare.rtf", QByteArray(100'000, 'o'));
     holdOnly(later);
 
     std::int64_t free = 0;
@@ -320,15 +474,15 @@ TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
     os::setFileHook([&](os::FileOperation operation, const QString& path) {
         written += operation == os::FileOperation::Write && path.contains("/Control/GMT");
     });
-    for (const std::int64_t room : {std::int64_t(0), total - 100'000 - 1}) {
+    for (const std::int64_t room : {std::int64_t(0), total - 1}) {
         free = room;
         EXPECT_THAT([&] { restoreDataFolder(office.session, archive, silent); },
                     FailsWith("are nevoie de 1 MB pe disc, dar sunt liberi numai 0 MB!"));
         EXPECT_EQ(written, 0);
         EXPECT_EQ(data(), later);
-        EXPECT_EQ(test::filesOf(DataBAK).at("Datorii.dbf"), QByteArray(100'000, 'o'));
+        EXPECT_EQ(test::filesOf(DataBAK).at("Mare.rtf"), QByteArray(100'000, 'o'));
     }
-    free = total - 100'000;
+    free = total;
     EXPECT_TRUE(restoreDataFolder(office.session, archive, silent));
     os::setFileHook({});
     os::setFreeSpaceQuery({});
@@ -344,17 +498,28 @@ TEST_F(DataBackup, ARestoreOfManySmallFilesIsQuickAndStops)
     for (int file = 0; file < 20'000; ++file)
         many[QString("f%1").arg(file)] = QByteArray(1, char('a' + file % 26));
     os::writeFile(archive, archiveOf(many));
-    os::makeFolder(DataBAK);
-    os::writeFile(DataBAK + "/f7", "from the restore before");
+    const Files before = {{"f7", "from the restore before"}, {"Gospodar.dbf", "old"}};
+    holdInDataBAK(before);
     holdOnly(later);
 
-    for (const int steps : {1, 40}) {
-        Stopping stopping(steps);
+    // At once, while the archive is read through and nothing is written, and while its files are.
+    std::atomic<int> written = 0;
+    os::setFileHook([&](os::FileOperation operation, const QString& path) {
+        written += operation == os::FileOperation::Write && path.contains("/Control/GMT");
+    });
+    const std::tuple<const char*, std::function<bool(int)>, bool> phases[] = {
+        {"at once", [](int) { return true; }, false},
+        {"reading through", [](int calls) { return calls == 40; }, false},
+        {"writing", [&](int) { return written > 0; }, true},
+    };
+    for (const auto& [phase, stopsAt, writing] : phases) {
+        written = 0;
+        Stopping stopping(stopsAt);
         EXPECT_THAT([&] { restoreDataFolder(office.session, archive, stopping); }, FailsWith("oprita"));
-        EXPECT_EQ(stopping.calls, steps);
-        EXPECT_EQ(data(), later);
+        EXPECT_EQ(written > 0, writing) << phase;
+        EXPECT_FALSE(nextStartFindsOneOrTheOther(later, many, before)) << phase;
     }
-    EXPECT_EQ(test::filesOf(DataBAK), (Files{{"f7", "from the restore before"}}));
+    os::setFileHook({});
 
     QElapsedTimer took;
     took.start();

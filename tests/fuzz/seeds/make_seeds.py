@@ -35,6 +35,11 @@ seed("archive", "one", archive((b"Gospodar.dbf", b"\x03" + b"\0" * 40)))
 seed("archive", "two", archive((b"Pag1.dbf", b"abc" * 50), (b"Zumiro.set", b"[CONST]\r\nAN=2027\r\n")))
 seed("archive", "same-name", archive((b"a.dbf", b"first"), (b"A.DBF", b"second")))
 seed("archive", "empty-file", archive((b"empty.txt", b""), (b"b.txt", b"b")))
+# An entry of the largest size that one holds: it declares 2,147,483,647 bytes and gives the start of
+# their stream, zeros compressed, then a second entry.
+largest = zlib.compressobj()
+seed("archive", "largest", number(2) + number(5) + b"a.dbf" + number(2**31 - 1) +
+     largest.compress(b"\0" * (1 << 20)) + largest.flush(zlib.Z_SYNC_FLUSH) + entry(b"b.txt", b"b"))
 
 seed("response", "messages", b"/PASS OK\r\n/MSG_DLG Salvare reusita\r\n/DATAIN 30.12.2026\r\n/END\r\n")
 seed("response", "wrong-password", b"/PASS NO\r\n/END\r\n")

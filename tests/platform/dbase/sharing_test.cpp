@@ -1,4 +1,5 @@
 #include "platform/dbase/journal.h"
+#include "platform/dbase/work_folder.h"
 #include "tests/platform/dbase/ledger.h"
 #include "tests/support/child_process.h"
 
@@ -34,6 +35,14 @@ const ChildProgram appending("appending", [](const QStringList& arguments) {
             tx.where<Entry>("ID", count).size() != 1)
             throw std::runtime_error("saw half a transaction");
     }
+});
+
+/// Arguments: folder. Leaves a work folder with a file in it, as a program that is killed does.
+const ChildProgram leavingWork("leaving work", [](const QStringList& arguments) {
+    Database db(arguments[0]);
+    const WorkFolder work(db, "Work-");
+    os::writeFile(work.path() + "/unpacked", "half");
+    ChildProgram::die();
 });
 
 /// Arguments: folder, the file operation to die at.
@@ -105,6 +114,28 @@ TEST(SharedFolder, AReaderThatMustMendTheFolderWaitsNoLongerInAll)
     EXPECT_LT(milliseconds(waited.elapsed()), patience * 11 / 10);
     reading.join();
     EXPECT_EQ(ledger.entries().size(), 0u) << "the next one mends it";
+}
+
+/// Another computer's first lock passes by a work folder that is held, and removes one whose holder
+/// died.
+TEST(SharedFolder, WorkThatNobodyHoldsGoesWithTheNextLock)
+{
+    Ledger ledger;
+    const auto workFolders = [&] {
+        return QDir(ledger.folder.path() + "/Control")
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+            .filter("Work-");
+    };
+    ASSERT_EQ(leavingWork.run({ledger.folder.path()}), ChildProgram::diedCode);
+    ASSERT_EQ(workFolders().size(), 2) << "the folder and its holder";
+    {
+        const WorkFolder held(ledger.db, "Work-");
+        Database other(ledger.folder.path());
+        ReadTransaction(other).all<Entry>();
+        EXPECT_EQ(workFolders(), (QStringList{QFileInfo(held.path()).fileName(),
+                                              QFileInfo(held.path()).fileName() + ".in-use"}));
+    }
+    EXPECT_THAT(workFolders(), testing::IsEmpty());
 }
 
 } // namespace
