@@ -40,9 +40,10 @@ bool isEmptiedByProgram(const Folders& folders, const QString& folder)
         return path.compare(emptied, Qt::CaseInsensitive) == 0 ||
                path.startsWith(emptied + '/', Qt::CaseInsensitive);
     };
-    // The restore gathers the files that it replaces beside DataBAK before they take its place.
-    const QStringList emptied = {folders.CaleDate, folders.CaleLocala, folders.CaleTemp, folders.DataBAK(),
-                                 folders.DataBAK() + ".nou"};
+    // The restore gathers the files that it replaces beside DataBAK before they take its place, and
+    // writes into the spare's.
+    const QStringList emptied = {folders.CaleDate,  folders.CaleLocala,         folders.CaleTemp,
+                                 folders.DataBAK(), folders.DataBAK() + ".nou", folders.restoreSpare()};
     for (const QString& chosen : spellings(folder)) {
         for (const QString& each : emptied) {
             for (const QString& spelling : spellings(each)) {

@@ -13,7 +13,7 @@ void setServerFolder(const QString& folder);
 
 void setBackupFolder(Session& session, const QString& folder);
 /// Whether the program empties or replaces the folder, or the one that holds it, or it lies in the
-/// data folder: the data folders, DataBAK, Temp. Archives kept there would be lost.
+/// data folder: the data folders, DataBAK, the restore's spare, Temp. Archives kept there would be lost.
 bool isEmptiedByProgram(const Folders& folders, const QString& folder);
 /// Tries, without touching any file that is there.
 bool canWriteIn(const QString& folder);

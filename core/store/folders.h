@@ -24,6 +24,9 @@ struct Folders {
 
     /// What the last restore replaced, beside the program; the next restore empties it.
     QString DataBAK() const { return CaleProgram + "/DataBAK"; }
+    /// The DataBAK before, which no longer holds data to keep: the next restore writes into the space
+    /// of its files, taking each out before writing it, and the restore after deletes what is left.
+    QString restoreSpare() const { return CaleProgram + "/SpatiuLiber"; }
 };
 
 } // namespace zumiro

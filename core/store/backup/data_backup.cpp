@@ -62,28 +62,27 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 // moves the restored ones in, and keeps them beside the program in "DataBAK.nou/<mark>" until then.
 // A rollback moves them back, so once the lock has rolled back what a restore left, files aside
 // mean that it committed and that what it kept is whole: only then does that become "DataBAK".
+// The DataBAK that it gives up becomes the spare, whose space the next restore writes into.
 constexpr auto setAsidePrefix = "Vechi-";
-/// The last one's copy, on its way out; no mark has that name.
-constexpr auto doomedName = "vechi";
 
 QString keptRootOf(const Session& session)
 {
     return session.folders.DataBAK() + ".nou";
 }
 
-/// DataBAK becomes the copy that a committed restore kept, in renames that can be made again.
-void takeKept(const QString& DataBAK, const QString& kept)
+/// DataBAK becomes the copy that a committed restore kept, and the one before the spare, in renames
+/// that can be made again. What was left of the spare before, the files that the restore did not
+/// take, goes.
+void takeKept(const Folders& folders, const QString& kept)
 {
-    const QString doomed = QFileInfo(kept).path() + '/' + doomedName;
     const auto rename = [](const QString& from, const QString& to) {
         if (!QDir().rename(from, to))
             throw Error(QString("Directorul %1 nu poate fi redenumit!").arg(QFileInfo(from).fileName()));
     };
-    StergeDirector(doomed);
-    if (os::exists(DataBAK))
-        rename(DataBAK, doomed);
-    rename(kept, DataBAK);
-    StergeDirector(doomed);
+    StergeDirector(folders.restoreSpare());
+    if (os::exists(folders.DataBAK()))
+        rename(folders.DataBAK(), folders.restoreSpare());
+    rename(kept, folders.DataBAK());
 }
 
 /// A restore replaces the whole data folder, so it must bring back every table that the start
@@ -178,14 +177,9 @@ void replaceFiles(Session& session, const QString& extracted)
 
 void finishInterruptedRestore(Session& session)
 {
-    const QString DataBAK = session.folders.DataBAK();
     const QDir keptRoot(keptRootOf(session));
     const QDir control(session.db.folder() + '/' + Database::controlFolder);
-    const auto marks = [&] {
-        QStringList names = keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        names.removeAll(doomedName);
-        return names;
-    };
+    const auto marks = [&] { return keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
     const auto asides = [&] {
         return control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
     };
@@ -194,7 +188,7 @@ void finishInterruptedRestore(Session& session)
         for (const QString& mark : marks()) {
             const QDir aside(control.filePath(setAsidePrefix + mark));
             if (aside.exists() && !aside.isEmpty())
-                takeKept(DataBAK, keptRoot.filePath(mark));
+                takeKept(session.folders, keptRoot.filePath(mark));
             else
                 StergeDirector(keptRoot.filePath(mark));
         }
@@ -202,7 +196,6 @@ void finishInterruptedRestore(Session& session)
         for (const QString& aside : asides())
             StergeDirector(control.filePath(aside));
     }
-    StergeDirector(keptRoot.filePath(doomedName));
     QDir().rmdir(keptRoot.path());
 }
 
@@ -234,10 +227,13 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     }
     {
         const os::ExactNames madeAnew({extracted->path()});
-        DesfaArhiva(archivePath, extracted->path(), progress, "Desfac baza de date...", true,
-                    [&](const std::vector<ArchiveEntry>& entries) {
-                        requireDataFolder(archivePath, session.db.folder(), entries);
-                    });
+        // DataBAK stays whole until the commit; only the spare lends its space.
+        DesfaArhiva(
+            archivePath, extracted->path(), progress, "Desfac baza de date...", true,
+            [&](const std::vector<ArchiveEntry>& entries) {
+                requireDataFolder(archivePath, session.db.folder(), entries);
+            },
+            session.folders.restoreSpare());
     }
     try {
         requireReadableTables(extracted->path());

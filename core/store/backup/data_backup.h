@@ -18,7 +18,8 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress);
 
 /// Finishes what a restore that ended on the way left beside the program: DataBAK takes what it kept
-/// of the data when it had committed, and that copy goes when it had not.
+/// of the data when it had committed, the DataBAK before becoming the spare, and that copy goes
+/// when it had not.
 void finishInterruptedRestore(Session& session);
 
 /// "21122026_0.zmr" in the folder, with the first number that no file has.

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtEndian>
 
@@ -488,6 +489,91 @@ TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
     os::setFreeSpaceQuery({});
     EXPECT_GT(written, 0);
     EXPECT_EQ(data(), large);
+}
+
+/// The DataBAK that a committed restore gives up becomes the spare, whose files of the archive's names
+/// the next restore takes, in any letter case, and overwrites, unless one has a second name: DataBAK
+/// is each time a whole copy of what the restore replaced, and the space taken counts as room.
+/// Where the spare's files cannot be moved into the data folder, as from another volume, the
+/// restore writes new ones, and the spare lends no room.
+TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
+{
+    const QString spare = folders.restoreSpare();
+    os::writeFile(office.scratch("elsewhere.dbf"), "someone's own");
+    // Spelt otherwise than the archive that overwrites them, once they are the spare.
+    const Files initial = {{"a.DBF", "a later, longer table"}, {"new.RTF", "later template"}};
+    holdOnly(initial);
+    holdInDataBAK({{"A.dbf", "from the restore before"}, {"old.txt", "in no archive"}});
+    ASSERT_TRUE(os::linkFile(office.scratch("elsewhere.dbf"), DataBAK + "/Pag1.dbf"));
+    const Files before = test::filesOf(DataBAK);
+
+    const Files first = withTables("first", {{"s.mpg", "users"}});
+    const Files second = withTables("second", {{"A.dbf", "second"}, {"New.rtf", "template"}});
+    // Shorter than the spare's file of its name, and longer.
+    const Files third =
+        withTables("third", {{"A.dbf", "third table"}, {"New.rtf", "a template longer than before"}});
+    const auto total = [](const Files& files) {
+        std::int64_t bytes = 0;
+        for (const auto& [name, content] : files)
+            bytes += content.size();
+        return bytes;
+    };
+
+    int taken = 0;
+    bool refuseMoves = false;
+    os::setFileHook([&](os::FileOperation operation, const QString& path) {
+        // A spare file taken into the restore's work folder.
+        if (operation != os::FileOperation::Rename ||
+            !QFileInfo(QFileInfo(path).path()).fileName().startsWith("GMT-"))
+            return;
+        if (refuseMoves)
+            throw Error("another volume");
+        ++taken;
+    });
+    std::int64_t free = -1;
+    os::setFreeSpaceQuery([&](const QString&) { return free; });
+    const auto cleanUp = qScopeGuard([] {
+        os::setFileHook({});
+        os::setFreeSpaceQuery({});
+    });
+    const auto restore = [&](const Files& files) {
+        os::writeFile(archive, archiveOf(files));
+        const Files replaced = data();
+        taken = 0;
+        const bool done = restoreDataFolder(office.session, archive, silent);
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(nextStartFindsOneOrTheOther(replaced, files, {}));
+        return done;
+    };
+
+    ASSERT_TRUE(restore(first));
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(test::filesOf(DataBAK), initial);
+    EXPECT_EQ(test::filesOf(spare), before);
+
+    ASSERT_TRUE(restore(second));
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(test::filesOf(DataBAK), first);
+    EXPECT_EQ(test::filesOf(spare), initial);
+    EXPECT_EQ(os::readFile(office.scratch("elsewhere.dbf")), "someone's own");
+
+    // Only the bytes that the spare's files do not hold need room.
+    free = total(third) - QByteArray("third table").size() - initial.at("new.RTF").size();
+    ASSERT_TRUE(restore(third));
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(test::filesOf(DataBAK), second);
+    EXPECT_EQ(test::filesOf(spare), first);
+
+    refuseMoves = true;
+    free = total(first) - 1;
+    os::writeFile(archive, archiveOf(first));
+    EXPECT_THAT([&] { restoreDataFolder(office.session, archive, silent); }, FailsWith("are nevoie de"));
+    EXPECT_FALSE(nextStartFindsOneOrTheOther(third, first, second));
+    EXPECT_EQ(test::filesOf(spare), first);
+    free = total(first);
+    ASSERT_TRUE(restore(first));
+    EXPECT_EQ(test::filesOf(DataBAK), third);
+    EXPECT_EQ(test::filesOf(spare), second);
 }
 
 /// The time of a restore grows with its files, not with their square, and the user may stop it
