@@ -337,8 +337,10 @@ TEST_F(DataBackup, ARestoreKilledAtRandomLeavesTheOldDataOrTheNew)
     RecordProperty("milliseconds", int(restoreTime));
     ASSERT_TRUE(nextStartFindsOneOrTheOther(later, large, before));
 
+    // A kill drawn after a restore has ended kills nothing, and later restores, which find the space
+    // of the copy given up, end sooner than the one timed: draw until twenty have been killed running.
     int killed = 0, committed = 0;
-    for (int attempt = 0; attempt < 30; ++attempt) {
+    for (int attempt = 0; attempt < 60 && killed < 20; ++attempt) {
         const auto restore = startRestore();
         QThread::msleep(QRandomGenerator::global()->bounded(restoreTime + 1));
         const bool running = restore->state() == QProcess::Running;
