@@ -225,7 +225,7 @@ TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
                     type(dialog, "DinData", c.DinData);
                 const QString question =
                     "Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!\n"
-                    "Registrul de casa din 05.01.2027, poate listat deja, se va schimba.";
+                    "Registrul de casa din 05.01.2027, care poate fi deja listat, se va schimba.";
                 if (c.asked == Asked::Enter)
                     clerk.answerWithEnter(question);
                 else if (c.asked == Asked::Da)
