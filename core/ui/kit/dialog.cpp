@@ -82,8 +82,13 @@ bool Dialog::run()
 void Dialog::done(int result)
 {
     // A second Esc or click that was already on its way must not change the answer.
-    if (isVisible())
-        QDialog::done(result);
+    if (!isVisible())
+        return;
+    for (QLineEdit* line : findChildren<QLineEdit*>()) {
+        if (auto* edit = dynamic_cast<KeyedEdit*>(line))
+            edit->forgetStop();
+    }
+    QDialog::done(result);
 }
 
 QLabel* Dialog::setHeading(const QString& text, Icon icon)

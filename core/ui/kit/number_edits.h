@@ -22,6 +22,8 @@ public:
     bool isStopped() const { return !stopped_.isEmpty(); }
     /// What the balloon says of a stopped typing: why it stopped, and how to go on. Empty when it did not.
     QString refusal() const;
+    /// For a window that closes: a field on a page of tabs not shown hears nothing of it.
+    void forgetStop() { stopped_.clear(); }
 
 protected:
     /// The text and the caret while a key is being applied.

@@ -95,6 +95,21 @@ public:
     TNumericEdit* const Rest = ui::numericEdit("Rest", 9999.99_fx);
 };
 
+/// Rates on two pages of tabs, saved together.
+class RatesDialog : public Dialog {
+public:
+    explicit RatesDialog(Desktop& desktop) : Dialog(desktop, "Cote")
+    {
+        setBody(ui::pages("Pagini",
+                          {{"Teren", ui::form({{"Cota", Cota}})}, {"Auto", ui::form({{"Taxa", Taxa}})}}));
+        addConfirm();
+        addCancel();
+    }
+
+    TNumericEdit* const Cota = ui::numericEdit("Cota", 9999);
+    TNumericEdit* const Taxa = ui::numericEdit("Taxa", 9999);
+};
+
 struct WindowKit : testing::Test {
     Office office;
     Desktop desktop{office.session};
@@ -156,6 +171,28 @@ TEST_F(WindowKit, NothingTypedAfterARefusedKeyLandsAnywhere)
     });
     ASSERT_TRUE(numbers.run());
     EXPECT_EQ(numbers.Anul->Valoare(), 1990);
+}
+
+TEST_F(WindowKit, ANumberStoppedOnAPageOfTabsWaitsThereForTheSave)
+{
+    RatesDialog& rates = desktop.window<RatesDialog>();
+    clerk.expect<RatesDialog>([&](RatesDialog& w) {
+        type(w, "Cota", "5o0");
+        EXPECT_EQ(clerk.balloon(), "Cota: Aici se scrie doar un numar!" + howToGoOn);
+        choose(w, "Pagini", "Auto");
+        type(w, "Taxa", "7");
+        click(w, "MemoBut");
+        EXPECT_EQ(clerk.balloon(), "Cota: Aici se scrie doar un numar!" + howToGoOn);
+        EXPECT_EQ(focused(w), "Cota") << "the balloon turns back to its page";
+        choose(w, "Pagini", "Auto");
+        press(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(rates.run());
+
+    // A window closed leaves nothing to put right, on any of its pages.
+    rates.Cota->setText("5");
+    clerk.expect<RatesDialog>([&](RatesDialog& w) { click(w, "MemoBut"); });
+    EXPECT_TRUE(rates.run());
 }
 
 TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
