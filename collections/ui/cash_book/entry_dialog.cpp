@@ -25,6 +25,7 @@ TFAddOper::TFAddOper(Desktop& desktop) : Dialog(desktop, "Taxe si Impozite")
     }));
     addConfirm("MBut1");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 void TFAddOper::GolesteOperatie()

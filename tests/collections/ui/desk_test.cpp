@@ -102,7 +102,7 @@ TEST_F(Desk, AKeyRefusedInAnAmountKeepsTheNextRowOutOfIt)
 {
     atDesk([&](TGospodarieF& desk) {
         typeTax(desk, 0, "5a4\n30\n");
-        EXPECT_EQ(clerk.balloon(), "CellEditor: Aici se scrie doar un numar!");
+        EXPECT_EQ(clerk.balloon(), "CellEditor: Aici se scrie doar un numar!" + howToGoOn);
         EXPECT_EQ(desk.focusWidget()->property("text"), "5");
         screenshot(desk, "TGospodarieF-stopped");
         EXPECT_THAT(gridColumn(desk, "SMDBGrid2", "ACHITA"), ElementsAre("", ""));

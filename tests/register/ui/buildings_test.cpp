@@ -105,7 +105,7 @@ TEST_F(Buildings, AKeyRefusedInTheAreaKeepsTheYearOutOfIt)
     onBuildings([&](TGospodarii& w) {
         enter(w, "CladAdd", [&](TCladAddF& d) {
             type(d, "SuprafD1", "-120\n1990\n");
-            EXPECT_EQ(clerk.balloon(), "SuprafD1: Numarul nu poate fi negativ!");
+            EXPECT_EQ(clerk.balloon(), "SuprafD1: Numarul nu poate fi negativ!" + howToGoOn);
             EXPECT_EQ(focused(d), "SuprafD1");
             EXPECT_EQ(textOf(d, "SuprafD1"), "");
             EXPECT_EQ(textOf(d, "Anul1"), "0");
