@@ -3,6 +3,7 @@
 #include "app/wiring/produce.h"
 #include "app/wiring/wiring.h"
 #include "collections/ui/period_dialogs.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "enforcement/rules/lists/levy_totals.h"
 #include "enforcement/ui/selection_dialogs.h"
 #include "register/ui/locality_chooser.h"
@@ -29,9 +30,12 @@ void wireRegisterLists(Desktop& desktop, TForm3& main)
             ListaAmenzi(session, *chosen);
     });
     main.bind("Mijloacedetransport1", [&] {
+        static const QString title = "Matricola Auto";
+        if (!ratesAcceptedForDocument(session.settings, title))
+            return;
         if (const auto chosen = desktop.window<TFAlegeROL>().CereIntervalROL(
                 "Registrul Matricol", "Inclusiv gospodariile fara patrimoniu", {}))
-            ui::guarded("Matricola Auto", [&] { MatricolaAuto(session, *chosen); });
+            ui::guarded(title, [&] { MatricolaAuto(session, *chosen); });
     });
     main.bind("PSIPaza1", [&] {
         const QString title = "Matricola PSI/Paza";

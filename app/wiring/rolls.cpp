@@ -3,6 +3,7 @@
 #include "app/wiring/produce.h"
 #include "app/wiring/wiring.h"
 #include "collections/ui/period_dialogs.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "enforcement/ui/borderou_chooser.h"
 #include "enforcement/ui/selection_dialogs.h"
 
@@ -20,24 +21,29 @@ void listChosen(Desktop& desktop, const QString& title, List list, const std::op
 
 void wireTaxRolls(Desktop& desktop, TForm3& main)
 {
-    const auto bind = [&](const char* entry, auto roll) {
-        main.bind(entry, [&desktop, roll] {
-            listChosen(desktop, "Listare Matricola", roll,
+    static const QString title = "Listare Matricola";
+    // The cumulated roll adds up the taxes as they were assessed; the others work them out of the rates.
+    const auto bind = [&](const char* entry, auto roll, bool fromRates) {
+        main.bind(entry, [&desktop, roll, fromRates] {
+            if (fromRates && !ratesAcceptedForDocument(desktop.session().settings, title))
+                return;
+            listChosen(desktop, title, roll,
                        desktop.window<TFAlegeROL>().CereIntervalROL(
                            "Registrul Matricol", "Inclusiv gospodariile fara patrimoniu", {}));
         });
     };
-    bind("Terenuri1", MatricolaTeren);
-    bind("LocuinteAnexe1", MatricolaCladiri);
-    bind("Cumulat1", MatricolaCumulata);
+    bind("Terenuri1", MatricolaTeren, true);
+    bind("LocuinteAnexe1", MatricolaCladiri, true);
+    bind("Cumulat1", MatricolaCumulata, false);
 }
 
 void wireEvaluationLists(Desktop& desktop, TForm3& main)
 {
     const auto bind = [&](const char* entry, PersonType type, EvaluationState state) {
         main.bind(entry, [&desktop, type, state] {
-            produce("Cladiri neevaluate",
-                    std::bind_front(CladiriNeevaluate, std::ref(desktop.session()), type, state));
+            static const QString title = "Cladiri neevaluate";
+            if (ratesAcceptedForDocument(desktop.session().settings, title))
+                produce(title, std::bind_front(CladiriNeevaluate, std::ref(desktop.session()), type, state));
         });
     };
     bind("CladExpiraPF", PersonType::Natural, EvaluationState::ExpiresThisYear);

@@ -32,6 +32,38 @@ Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)
     return IDANUL;
 }
 
+/// What the desk calls the amounts of a tax that a receipt changes.
+struct BalanceAmount {
+    const char* column;
+    Lei SoldCalc::*amount;
+    const char* called;
+};
+constexpr BalanceAmount balanceAmounts[] = {
+    {"REST", &SoldCalc::REST, "suma de plata"},
+    {"DATOR", &SoldCalc::DATOR, "restanta"},
+    {"DEPOZ", &SoldCalc::DEPOZ, "plusul"},
+    {"MAJOR", &SoldCalc::MAJOR, "majorarile"},
+};
+
+/// An amount grown past its column, a credit paid in again and again say, told as the desk sees it:
+/// the tax and what of it, not the column and the table.
+Error inCashiersWords(const dbase::DoesNotFit& tooLarge, const std::vector<SoldCalc>& balances)
+{
+    const QString advice = "\nNu s-a operat nimic. Verificati sumele scrise!";
+    const auto* value = std::get_if<Fixed>(&tooLarge.value);
+    const auto amount = std::ranges::find(balanceAmounts, tooLarge.column, &BalanceAmount::column);
+    if (value && tooLarge.table.compare(dbase::rowLayout<SoldCalc>().table(), Qt::CaseInsensitive) == 0 &&
+        amount != std::end(balanceAmounts)) {
+        const auto tax = std::ranges::find(balances, *value, amount->amount);
+        if (tax != balances.end())
+            return Error(QString("La %1, %2 ar ajunge la %3 lei, mai mult decat poate tine programul!")
+                             .arg(tax->GRUPA, amount->called, value->toString()) +
+                         advice);
+    }
+    return Error("O suma ar ajunge la " + toText(tooLarge.value) +
+                 " lei, mai mult decat poate tine programul!" + advice);
+}
+
 Receipt commitReceipt(WriteTransaction& tx, const std::vector<Chitante>& lines)
 {
     if (lines.empty())
@@ -108,8 +140,13 @@ Receipt postReceipt(Database& db, const Posting& posting, const TUtilizator& cas
         keys.cash = takeCashReceipt(tx, cashier);
         requireUnusedNumber(tx, keys.cash);
     }
-    storeBalances(tx, accountAfter(posting));
-    return commitReceipt(tx, receiptLines(posting, keys, cashier));
+    const Account after = accountAfter(posting);
+    try {
+        storeBalances(tx, after);
+        return commitReceipt(tx, receiptLines(posting, keys, cashier));
+    } catch (const dbase::DoesNotFit& tooLarge) {
+        throw inCashiersWords(tooLarge, after.balances);
+    }
 }
 
 Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, const TUtilizator& cashier)
@@ -133,7 +170,11 @@ Receipt postWithoutDebit(Database& db, const OperationWithoutDebit& operation, c
         line.SERIA = number.SERIA;
         line.NR = number.NR;
     }
-    return commitReceipt(tx, lines);
+    try {
+        return commitReceipt(tx, lines);
+    } catch (const dbase::DoesNotFit& tooLarge) {
+        throw inCashiersWords(tooLarge, {});
+    }
 }
 
 } // namespace zumiro

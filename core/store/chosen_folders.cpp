@@ -26,15 +26,37 @@ void setBackupFolder(Session& session, const QString& folder)
     session.settings.set("CaleSalvari", folder);
 }
 
+namespace {
+
+/// Where the system puts what is written under the path: every link followed, also one that names a
+/// folder not made yet, and the part that does not exist yet laid under the nearest folder that does,
+/// since that is where making it makes it.
+QString resolvedPath(const QString& path, int linksFollowed = 0)
+{
+    constexpr int mostLinks = 32; // a loop of links resolves to nothing further
+    QString existing = QFileInfo(path).absoluteFilePath();
+    QString rest;
+    while (true) {
+        const QFileInfo info(existing);
+        if (info.exists())
+            return QDir::cleanPath(info.canonicalFilePath() + rest);
+        if (info.isSymLink() && linksFollowed < mostLinks)
+            return QDir::cleanPath(resolvedPath(info.symLinkTarget(), linksFollowed + 1) + rest);
+        const QString parent = info.path();
+        if (parent == existing || info.fileName().isEmpty())
+            return QDir::cleanPath(existing + rest);
+        rest.prepend('/' + info.fileName());
+        existing = parent;
+    }
+}
+
+} // namespace
+
 bool isEmptiedByProgram(const Folders& folders, const QString& folder)
 {
-    // Names are matched without regard to case, and a link is followed to the folder it names.
+    // Names are matched without regard to case, and links are followed to the folder they name.
     const auto spellings = [](const QString& path) {
-        const QFileInfo info(path);
-        QStringList names = {QDir::cleanPath(info.absoluteFilePath())};
-        if (const QString actual = info.canonicalFilePath(); !actual.isEmpty())
-            names << actual;
-        return names;
+        return QStringList{QDir::cleanPath(QFileInfo(path).absoluteFilePath()), resolvedPath(path)};
     };
     const auto liesIn = [](const QString& path, const QString& emptied) {
         return path.compare(emptied, Qt::CaseInsensitive) == 0 ||
@@ -53,6 +75,16 @@ bool isEmptiedByProgram(const Folders& folders, const QString& folder)
         }
     }
     return false;
+}
+
+QString whyNoArchivesIn(const Folders& folders, const QString& folder)
+{
+    // A relative folder would lie wherever the program happens to be working.
+    if (QDir::isRelativePath(folder))
+        return "Calea nu este completa: lipseste discul.";
+    if (isEmptiedByProgram(folders, folder))
+        return "Programul goleste sau inlocuieste acest director.";
+    return {};
 }
 
 bool canWriteIn(const QString& folder)

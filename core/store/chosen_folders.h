@@ -15,6 +15,9 @@ void setBackupFolder(Session& session, const QString& folder);
 /// Whether the program empties or replaces the folder, or the one that holds it, or it lies in the
 /// data folder: the data folders, DataBAK, the restore's spare, Temp. Archives kept there would be lost.
 bool isEmptiedByProgram(const Folders& folders, const QString& folder);
+/// Why a backup may not be written into the folder, or nothing when it may: a relative folder, or
+/// one that the program empties.
+QString whyNoArchivesIn(const Folders& folders, const QString& folder);
 /// Tries, without touching any file that is there.
 bool canWriteIn(const QString& folder);
 

@@ -15,20 +15,28 @@ bool same(const QString& a, const QString& b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// No text holds it; a file that does is some other kind of file. A tab may stand between words.
+bool isControl(char byte)
+{
+    return uchar(byte) < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
+}
+
 /// The text as it will read back from the file, where it must not start a line of its own.
 QString asStored(const QString& text)
 {
     if (std::ranges::all_of(text, [](QChar character) { return character > u' ' && character <= u'~'; }))
         return text;
-    const CodePage& page = CodePage::windows1250();
-    return page.decode(page.encode(text).replace('\r', ' ').replace('\n', ' ').replace('\0', ' ')).trimmed();
+    QByteArray bytes = CodePage::windows1250().encode(text);
+    for (char& byte : bytes)
+        byte = isControl(byte) || byte == '\r' || byte == '\n' ? ' ' : byte;
+    return CodePage::windows1250().decode(bytes).trimmed();
 }
 
 } // namespace
 
 IniFile::IniFile(const QString& name, const QByteArray& bytes)
 {
-    if (bytes.contains('\0'))
+    if (std::ranges::any_of(bytes, isControl))
         throw Error(QString("Fisierul %1 este deteriorat!").arg(name));
 
     // Notepad may have saved the file as UTF-8, and then says so in its first three bytes.

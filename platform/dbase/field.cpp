@@ -25,8 +25,7 @@ constexpr std::uint64_t signBit64 = 1ULL << 63;
 
 [[noreturn]] void doesNotFit(const Field& field, const Value& value)
 {
-    throw Error(QString("Valoarea %1 nu incape in coloana %2 a tabelei %3!")
-                    .arg(toText(value), field.name, field.table));
+    throw DoesNotFit(field.table, field.name, value);
 }
 
 /// dBase 7 keeps binary numbers big-endian and with bits flipped so that they sort as bytes.
@@ -146,6 +145,14 @@ bool isBinary(char type)
 }
 
 } // namespace
+
+DoesNotFit::DoesNotFit(const QString& table, const QString& column, const Value& value)
+    : Error(QString("Valoarea %1 nu incape in coloana %2 a tabelei %3!").arg(toText(value), column, table)),
+      table(table),
+      column(column),
+      value(value)
+{
+}
 
 Field Field::text(const QString& name, int length)
 {

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "platform/base/code_page.h"
+#include "platform/base/error.h"
 #include "platform/base/value.h"
 
 #include <string_view>
 
 namespace zumiro::dbase {
+
+/// A value that its column cannot hold. Nothing of its row is written.
+struct DoesNotFit : Error {
+    DoesNotFit(const QString& table, const QString& column, const Value& value);
+
+    QString table;
+    QString column;
+    Value value;
+};
 
 /// A column as the table's header describes it, and the codec of its bytes in a record.
 ///

@@ -6,6 +6,12 @@ namespace zumiro::test {
 
 Program::Program()
 {
+    // The building rates of the window's design, 0, lie outside the legal interval, which each
+    // assessment and each document that works a tax out of the rates would ask about.
+    for (const QString person : {"PF", "PJ"}) {
+        settings.set("CotaCR" + person, "0.1");
+        settings.set("CotaCN" + person, "0.4");
+    }
     WriteTransaction tx(db);
     saveUsers(
         tx,

@@ -67,6 +67,51 @@ TEST_F(RollsMenu, EveryEntryOpensItsOwnList)
         EXPECT_THAT(shownBy(entry), AllOf(HasSubstr(title), HasSubstr(owner)));
 }
 
+/// What the assessment asks of the rates, each document that works a tax out of them asks first: a rate
+/// that the window would not save, or one outside its legal interval answered NU at the start, stops it
+/// with the start's words; one answered NU now stops it in silence; DA makes it at that rate.
+TEST_F(RollsMenu, EveryDocumentThatWorksATaxOutOfTheRatesAsksWhatTheAssessmentAsks)
+{
+    test::addFile(*this, test::household("1", "POP ION"), test::house(100),
+                  Pag2{.TIPC = "N", .DATAEVAL = {2015, 1, 1}, .DATAIN = {2015, 1, 1}},
+                  AutoDet{.TipAuto = "Tractor", .DataIn = 40000});
+    enum class Rate { Refused, DeclinedAtStart, No, Yes };
+    const struct {
+        const char* entry;
+        /// How it asks which taxpayers or where, once the rates are accepted.
+        std::function<void()> choose;
+    } documents[] = {
+        {"Terenuri1", [&] { accept<TFAlegeROL>(); }},
+        {"LocuinteAnexe1", [&] { accept<TFAlegeROL>(); }},
+        {"Mijloacedetransport1", [&] { accept<TFAlegeROL>(); }},
+        {"NeevPF", [] {}},
+        {"CladExpiraPJ", [] {}},
+        {"AnexeleA1A10XLS1", [&] { clerk.pick({scratch("CC")}); }},
+    };
+    const std::string notAssessed =
+        "Impozitele nu se calculeaza pana cand administratorul nu le corecteaza acolo.";
+    for (const Rate rate : {Rate::Refused, Rate::DeclinedAtStart, Rate::No, Rate::Yes}) {
+        settings.set("CotaCRPF", rate == Rate::Refused ? "-5" : "9.9");
+        settings.declinedRates.clear();
+        if (rate == Rate::DeclinedAtStart)
+            settings.declinedRates.insert("CotaCRPF", "9.9");
+        for (const auto& [entry, choose] : documents) {
+            if (rate == Rate::No || rate == Rate::Yes)
+                clerk.answer("Cota CotaCRPF nu se incadreaza in intervalul legal",
+                             rate == Rate::Yes ? Raspuns::Da : Raspuns::Nu);
+            if (rate == Rate::Yes)
+                choose();
+            click(entry);
+            const std::string said = clerk.said();
+            EXPECT_EQ(said.find(notAssessed) != std::string::npos,
+                      rate == Rate::Refused || rate == Rate::DeclinedAtStart)
+                << entry << ' ' << int(rate) << ' ' << said;
+            EXPECT_EQ(opened.size(), rate == Rate::Yes ? 1 : 0) << entry << ' ' << int(rate);
+            opened.clear();
+        }
+    }
+}
+
 TEST_F(RollsMenu, AMissingTableIsSaidAndReleasesTheProgressWindow)
 {
     WriteTransaction tx(db);

@@ -273,8 +273,8 @@ TEST(GridExport, ATextThatASpreadsheetWouldRunStaysTextAndANumberANumber)
          QString("@SUM(1)"), QString("\t=1+1"), QString("\r=1+1"), QString(" =1+1"), QString("-"), Fixed(-5),
          QString("POP\nION")},
     };
-    const auto bytesOf = [&](std::string_view name) {
-        return std::ranges::find(gridFormats(), name, &GridFormat::name)->write(grid);
+    const auto bytesOf = [&](std::string_view name, const ExportedGrid* cells = nullptr) {
+        return std::ranges::find(gridFormats(), name, &GridFormat::name)->write(cells ? *cells : grid);
     };
     const QByteArray csv = bytesOf("Text separat prin virgula");
     EXPECT_EQ(csv, R"x("'=HYPERLINK(""http://x"";""y"")","'=1+1","'+40","'-2","'@SUM(1)",)x"
@@ -294,6 +294,21 @@ TEST(GridExport, ATextThatASpreadsheetWouldRunStaysTextAndANumberANumber)
         asLibreOfficeReads(tabs, '\t'),
         R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|"' =1+1"|"' =1+1"|" =1+1"|"-"|-5.0|)x"
         R"("POP ION")");
+
+    // The aligned text has no separators. Read with none, a line is one cell, which a formula in the
+    // first would run ("=1+1  -5" is -3); split at the blanks, each word is a cell, whose leading
+    // blanks go, so the apostrophe stays with the sign.
+    const ExportedGrid formulaFirst{{QString("=1+1"), Fixed(-5)}};
+    const QByteArray line = bytesOf("Text", &formulaFirst);
+    EXPECT_EQ(line, "'=1+1  -5\r\n");
+    EXPECT_EQ(asLibreOfficeReads(line, '\t'), "\"'=1+1  -5\"");
+    const QByteArray text = bytesOf("Text");
+    EXPECT_EQ(text, "'=HYPERLINK(\"http://x\";\"y\")  '=1+1  '+40  '-2  '@SUM(1)   '=1+1   '=1+1   '=1+1  -  "
+                    "-5  POP ION\r\n");
+    EXPECT_EQ(asLibreOfficeReads(text, '\t'), '"' + text.trimmed() + '"');
+    EXPECT_EQ(asCalcReads(text, "grid.csv", "CSV:32/MRG,34,33"),
+              R"x("'=HYPERLINK("http://x";"y")"|"'=1+1"|"'+40"|"'-2"|"'@SUM(1)"|"'=1+1"|"'=1+1"|"'=1+1"|)x"
+              R"("-"|-5.0|"POP"|"ION")");
 
     // A page folds the blanks a cell begins with and the line breaks in it, and marks the texts that a
     // spreadsheet would run as texts, so they keep no apostrophe.

@@ -260,22 +260,4 @@ QString dailyArchivePath(const QString& folder, QDate today)
     }
 }
 
-bool isDataFolder(const Folders& folders, const QString& folder)
-{
-    // Another spelling of the same folder, or another name of it, is the same folder.
-    const auto same = [](const QString& one, const QString& other) {
-        const QFileInfo first(one), second(other);
-        if (QDir::cleanPath(first.absoluteFilePath())
-                .compare(QDir::cleanPath(second.absoluteFilePath()), Qt::CaseInsensitive) == 0)
-            return true;
-        return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
-    };
-    return same(folder, folders.CaleDate) || same(folder, folders.CaleLocala);
-}
-
-bool liesInDataFolder(const Folders& folders, const QString& archivePath)
-{
-    return isDataFolder(folders, QFileInfo(archivePath).absolutePath());
-}
-
 } // namespace zumiro

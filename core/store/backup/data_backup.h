@@ -25,9 +25,4 @@ void finishInterruptedRestore(Session& session);
 /// "21122026_0.zmr" in the folder, with the first number that no file has.
 QString dailyArchivePath(const QString& folder, QDate today);
 
-/// An archive kept in the data folder would go into every later archive, and be swept away by a
-/// restore.
-bool isDataFolder(const Folders& folders, const QString& folder);
-bool liesInDataFolder(const Folders& folders, const QString& archivePath);
-
 } // namespace zumiro

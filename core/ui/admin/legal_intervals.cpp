@@ -1,6 +1,7 @@
 #include "core/ui/admin/legal_intervals.h"
 
 #include "core/rules/setting_keys.h"
+#include "core/ui/kit/handlers.h"
 #include "core/ui/kit/message.h"
 
 namespace zumiro {
@@ -23,6 +24,13 @@ bool ratesAcceptedForAssessment(const Settings& settings)
 {
     requireAcceptedSettings(settings);
     return askAboutLegalIntervals(settings, AfterNo::Stop).isEmpty();
+}
+
+bool ratesAcceptedForDocument(const Settings& settings, const QString& title)
+{
+    bool accepted = false;
+    ui::guarded(title, [&] { accepted = ratesAcceptedForAssessment(settings); });
+    return accepted;
 }
 
 } // namespace zumiro

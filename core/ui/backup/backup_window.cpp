@@ -74,8 +74,9 @@ void TForm21::SaveDate()
         ui::chooseFileToSave("Unde salvam arhiva ?", archiveFilter(), proposed, ui::Overwrite::CallerAsks);
     if (path.isEmpty())
         return;
-    if (liesInDataFolder(session().folders, path))
-        return showError("Salvare date", "\nNu puteti salva aici!");
+    // A folder that the program empties would lose the archive after its success was told.
+    if (const QString why = whyNoArchivesIn(session().folders, QFileInfo(path).path()); !why.isEmpty())
+        return showError("Salvare date", "\nNu puteti salva aici!\n" + why);
     const QString question = "\nVreti sa inlocuiti salvarea " + QDir::toNativeSeparators(path) + "?";
     if (os::exists(path) && !askBeforeHarm("Atentionare", question, TipMesaj::Atentie))
         return;
@@ -119,9 +120,9 @@ void backUpAtClose(Desktop& desktop, const QString& folder)
     QString reason;
     bool saved = false;
     try {
-        // A folder chosen before the administration refused it.
-        if (isEmptiedByProgram(desktop.session().folders, folder))
-            throw Error("Nu puteti salva aici!");
+        // A folder chosen before the administration refused it, or stored by other means.
+        if (const QString why = whyNoArchivesIn(desktop.session().folders, folder); !why.isEmpty())
+            throw Error("Nu puteti salva aici!\n" + why);
         os::makeFolder(folder);
         saved = saveArchive(desktop.session(), path);
     } catch (const Error& error) {

@@ -117,10 +117,38 @@ QByteArray rtf(const ExportedGrid& grid)
            rows.toLatin1() + "\\pard\\par}\r\n";
 }
 
+/// A tab or a line break in a cell would start another cell or another row.
+QString onOneLine(QString text)
+{
+    for (QChar& character : text)
+        character = character == '\t' || character == '\r' || character == '\n' ? QChar(' ') : character;
+    return text;
+}
+
+/// The format has neither quotes nor separators, so a spreadsheet reading it may take a whole line
+/// for one cell, or split it at the blanks that align it and drop those that begin a cell. A text that
+/// it would run either way is kept text, as in the other text formats, by an apostrophe that stays
+/// with its sign.
+QString alignedCellText(const QString& text)
+{
+    const QString line = onOneLine(text);
+    qsizetype start = 0;
+    while (start < line.size() && line[start].isSpace())
+        ++start;
+    return takenForFormula(line.mid(start)) ? QString(line).insert(start, '\'') : line;
+}
+
 QByteArray alignedText(const ExportedGrid& grid)
 {
-    const std::vector<qsizetype> widths = columnWidths(grid);
-    return encoded(rowsOf(grid, {}, "  ", {}, [&](const Value& cell, std::size_t, std::size_t column) {
+    ExportedGrid shown = grid;
+    for (auto& row : shown) {
+        for (Value& cell : row) {
+            if (!isNumber(cell))
+                cell = alignedCellText(toText(cell));
+        }
+    }
+    const std::vector<qsizetype> widths = columnWidths(shown);
+    return encoded(rowsOf(shown, {}, "  ", {}, [&](const Value& cell, std::size_t, std::size_t column) {
         const QString text = toText(cell);
         return isNumber(cell) ? text.rightJustified(widths[column]) : text.leftJustified(widths[column]);
     }));
@@ -181,10 +209,7 @@ std::span<const GridFormat> gridFormats()
 QString tabSeparated(const ExportedGrid& grid)
 {
     return rowsOf(grid, {}, "\t", {}, [](const Value& cell, std::size_t, std::size_t) {
-        QString text = isNumber(cell) ? toText(cell) : asSpreadsheetText(toText(cell));
-        for (QChar& character : text)
-            character = character == '\t' || character == '\r' || character == '\n' ? QChar(' ') : character;
-        return text;
+        return onOneLine(isNumber(cell) ? toText(cell) : asSpreadsheetText(toText(cell)));
     });
 }
 

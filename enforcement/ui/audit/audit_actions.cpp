@@ -2,6 +2,7 @@
 
 #include "core/rules/edition.h"
 #include "core/store/output_files.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "core/ui/kit.h"
 #include "enforcement/documents/audit/audit_reports.h"
 #include "platform/base/dates.h"
@@ -75,6 +76,9 @@ void Anexa81Click(Session& session)
 
 void AnexeleA1A10XLS1Click(Session& session)
 {
+    // A1 to A3 show the land and the buildings at the rates, and A4 shares the vehicle tax by them.
+    if (!ratesAcceptedForDocument(session.settings, "Anexe CC"))
+        return;
     makeAnnexes(
         {"Unde punem Anexele?", "Anexa1_10_", "Anexe CC", "Inchideti toate fisierele XLS si reincercati!"},
         [&](const QString& folder, Progress& progress) { writeWorkbookAnnexes(session, folder, progress); });

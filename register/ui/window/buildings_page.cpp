@@ -5,7 +5,6 @@
 #include "core/rules/texts.h"
 #include "core/ui/kit/column_bands.h"
 #include "platform/base/dates.h"
-#include "platform/os/shell.h"
 #include "register/documents/calculation_sheets.h"
 #include "register/rules/buildings.h"
 #include "register/ui/buildings/building_dialog.h"
@@ -134,7 +133,7 @@ void BuildingsPage::CladDelClick()
 
 void BuildingsPage::CladFisaClick()
 {
-    os::openDocument(writeBuildingSheet(session(), taxpayer(), selected()));
+    openCalculationSheet([this] { return writeBuildingSheet(session(), taxpayer(), selected()); });
 }
 
 void BuildingsPage::CladCumpBClick()

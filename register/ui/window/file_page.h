@@ -2,7 +2,9 @@
 
 #include "core/rules/rows.h"
 #include "core/store/session.h"
+#include "core/ui/admin/legal_intervals.h"
 #include "core/ui/kit.h"
+#include "platform/os/shell.h"
 
 namespace zumiro {
 
@@ -34,6 +36,13 @@ protected:
     Session& session() const { return desktop_.session(); }
     dbase::Database& db() const { return session().db; }
     const Settings& settings() const { return session().settings; }
+
+    /// A calculation sheet works the tax out of the rates, so it first asks what the assessment asks.
+    void openCalculationSheet(const std::function<QString()>& write) const
+    {
+        if (ratesAcceptedForDocument(settings(), "Fisa de calcul"))
+            os::openDocument(write());
+    }
 
     static QLabel* title(const QString& text)
     {

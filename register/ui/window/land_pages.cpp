@@ -1,6 +1,5 @@
 #include "register/ui/window/land_pages.h"
 
-#include "platform/os/shell.h"
 #include "register/documents/land_sheets.h"
 #include "register/rules/land_tax.h"
 #include "register/rules/property.h"
@@ -45,8 +44,9 @@ ExtravilanPage::ExtravilanPage(Desktop& desktop) : RowPage(desktop, 1)
             line.push_back(field(extravilanKey(category, column), extravilanMask, row_.L[category][column]));
     }
     setContent("Teren extravilan", ui::group("Categorii de folosinta - suprafata in ha", ui::table(lines)),
-               ui::button("FisaCTE", "Fisa de calcul", Icon::Calculator,
-                          [this] { os::openDocument(writeLandSheet(session(), taxpayer(), typed())); }));
+               ui::button("FisaCTE", "Fisa de calcul", Icon::Calculator, [this] {
+                   openCalculationSheet([this] { return writeLandSheet(session(), taxpayer(), typed()); });
+               }));
 }
 
 void ExtravilanPage::load(const Gospodar& taxpayer)
@@ -78,8 +78,9 @@ IntravilanPage::IntravilanPage(Desktop& desktop) : RowPage(desktop, 3)
                              ui::table({classificationLine(TICCZR), yards})),
                    ui::group("Alte categorii de folosinta - suprafata in ha", ui::table(lines)),
                }),
-               ui::button("FisaCTI", "Fisa de calcul", Icon::Calculator,
-                          [this] { os::openDocument(writeLandSheet(session(), taxpayer(), typed())); }));
+               ui::button("FisaCTI", "Fisa de calcul", Icon::Calculator, [this] {
+                   openCalculationSheet([this] { return writeLandSheet(session(), taxpayer(), typed()); });
+               }));
 }
 
 void IntravilanPage::load(const Gospodar& taxpayer)

@@ -1,6 +1,5 @@
 #include "register/ui/window/vehicles_page.h"
 
-#include "platform/os/shell.h"
 #include "register/documents/calculation_sheets.h"
 #include "register/store/vehicles.h"
 #include "register/ui/vehicles/vehicle_grid.h"
@@ -43,7 +42,7 @@ void VehiclesPage::DetAutoBClick()
 
 void VehiclesPage::FisaCalcAutoBClick()
 {
-    os::openDocument(writeVehicleSheet(session(), taxpayer(), *DetGrid->current()));
+    openCalculationSheet([this] { return writeVehicleSheet(session(), taxpayer(), *DetGrid->current()); });
 }
 
 } // namespace zumiro

@@ -135,6 +135,33 @@ TEST_F(Desk, RefusesARefundBeyondTheCreditAndStaysUsable)
     EXPECT_EQ(loadAccount(db, 1).fees, start.fees);
 }
 
+TEST_F(Desk, ACreditPastWhatTheTablesHoldIsSaidInTheDesksWords)
+{
+    // The land tax holds a credit of 50; its column holds six digits.
+    const struct {
+        const char* paid;
+        std::string said;
+        Lei credit;
+    } cases[] = {
+        {"999949", "", 999'999},
+        {"1",
+         "Eroare: Operare: La Impozit pe teren intravilan, plusul ar ajunge la 1000000 lei, mai "
+         "mult decat poate tine programul!\nNu s-a operat nimic. Verificati sumele scrise!\n",
+         999'999},
+    };
+    for (const auto& [paid, said, credit] : cases) {
+        const std::size_t before = all<Chitante>().size();
+        atDesk([&](TGospodarieF& desk) {
+            typeTax(desk, 1, paid);
+            operate(desk, confirm);
+            EXPECT_EQ(clerk.said(), said) << paid;
+            EXPECT_TRUE(desk.isVisible());
+        });
+        EXPECT_EQ(loadAccount(db, 1).balances[1].DEPOZ, credit) << paid;
+        EXPECT_EQ(all<Chitante>().size(), before + (said.empty() ? 1 : 0)) << paid;
+    }
+}
+
 TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
 {
     const QDate january11(2027, 1, 11);

@@ -139,6 +139,88 @@ TEST_F(BackupWindows, AtCloseTheDaysArchiveIsWrittenAndSent)
     EXPECT_FALSE(os::exists(folders.DataBAK()));
 }
 
+/// Links to the folders that the program empties, one of them to a DataBAK not made yet, and one to
+/// a folder of the clerk's own. The program works in a folder of the test's own.
+struct LinkedFolders : BackupWindows {
+    LinkedFolders()
+    {
+        writeLocalSetting(folders, "CONST", "AdresaWebServer", "");
+        os::makeFolder(working);
+        QDir::setCurrent(working);
+        os::makeFolder(links);
+        os::makeFolder(office.scratch("altele"));
+        QFile::link(folders.CaleDate, links + "/date");
+        QFile::link(folders.CaleTemp, links + "/temp");
+        QFile::link(folders.DataBAK(), links + "/bak");
+        QFile::link(links + "/date", links + "/prin alta");
+        QFile::link(office.scratch("altele"), links + "/altele");
+    }
+
+    ~LinkedFolders() override { QDir::setCurrent(before); }
+
+    const QString before = QDir::currentPath();
+    const QString working = office.scratch("de lucru");
+    const QString links = office.scratch("legaturi");
+};
+
+constexpr const char* emptied = "Nu puteti salva aici!\nProgramul goleste sau inlocuieste acest director.";
+
+TEST_F(LinkedFolders, TheBackupAtCloseGoesOnlyWhereItStays)
+{
+    const struct {
+        QString folder;
+        /// Empty when the archive is written there.
+        std::string refusal;
+        /// Where it would have landed.
+        QString landing;
+    } cases[] = {
+        {links + "/date/Salvari2", emptied, folders.CaleDate + "/Salvari2"},
+        {links + "/temp/S", emptied, folders.CaleTemp + "/S"},
+        {links + "/bak/S", emptied, folders.DataBAK() + "/S"},
+        {links + "/prin alta/2027/S", emptied, folders.CaleDate + "/2027/S"},
+        {"Data", "Nu puteti salva aici!\nCalea nu este completa: lipseste discul.", working + "/Data"},
+        {links + "/altele/2027/S", "", office.scratch("altele/2027/S")},
+        {office.scratch("Salvari noi/2027"), "", office.scratch("Salvari noi/2027")},
+    };
+    for (const auto& [folder, refusal, landing] : cases) {
+        backUpAtClose(desktop, folder);
+        const bool written = os::exists(landing + "/15022027_0.zmr");
+        if (refusal.empty()) {
+            EXPECT_EQ(clerk.said(), "") << folder.toStdString();
+            EXPECT_TRUE(written) << folder.toStdString();
+        } else {
+            EXPECT_EQ(clerk.said(), "Eroare: Salvare automata: Eroare la salvare!\n" + refusal + "\n")
+                << folder.toStdString();
+            EXPECT_FALSE(written || os::exists(landing)) << folder.toStdString();
+        }
+    }
+    EXPECT_FALSE(os::exists(folders.DataBAK()));
+}
+
+TEST_F(LinkedFolders, TheSaveRefusesTheFoldersThatTheProgramEmpties)
+{
+    const struct {
+        QString path;
+        std::string said;
+    } cases[] = {
+        {folders.CaleTemp + "/a.zmr", emptied},
+        {folders.CaleDate.toUpper() + "/a.zmr", emptied},
+        {links + "/temp/a.zmr", emptied},
+        {links + "/bak/a.zmr", emptied},
+        {links + "/prin alta/a.zmr", emptied},
+        {"a.zmr", "Nu puteti salva aici!\nCalea nu este completa: lipseste discul."},
+        {links + "/altele/a.zmr", "Salvare incheiata cu succes !"},
+    };
+    for (const auto& [path, said] : cases) {
+        clerk.pick({path});
+        pressInBackupWindow("Button2");
+        EXPECT_THAT(clerk.said(), HasSubstr(said)) << path.toStdString();
+    }
+    EXPECT_FALSE(os::exists(folders.CaleTemp + "/a.zmr") || os::exists(folders.DataBAK()) ||
+                 os::exists(working + "/a.zmr"));
+    EXPECT_TRUE(os::exists(office.scratch("altele/a.zmr")));
+}
+
 TEST_F(BackupWindows, WithoutAServiceNothingIsOfferedAndTheCauseIsSaid)
 {
     writeLocalSetting(folders, "CONST", "AdresaWebServer", "");

@@ -350,6 +350,22 @@ TEST_F(NewYear, NamesTheRatesTakenOverThatTheAdministrationWindowWouldNotSave)
         "se incadreaza in intervalul legal 0.08% - 0.2% !");
 }
 
+TEST_F(NewYear, ASettingsFileThatIsNoTextStopsItAndIsNamed)
+{
+    QByteArray everyByteButNul;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByteButNul += char(byte);
+    for (const QByteArray& damaged : {QByteArray("[SERVER]\r\nIDDAT=900\r\n\0\0", 24), everyByteButNul}) {
+        QDir(previous).removeRecursively();
+        makePreviousYear();
+        os::writeFile(previous + "/Zumiro.set", damaged);
+        const auto before = dataFiles();
+        EXPECT_THAT([&] { takeOver(session, previous); }, FailsWith("Fisierul Zumiro.set este deteriorat!"));
+        EXPECT_TRUE(dataFiles() == before);
+        EXPECT_EQ(os::readFile(previous + "/Zumiro.set"), damaged);
+    }
+}
+
 TEST_F(NewYear, ArrearsThatDoNotFitStopItAndNameTheRoll)
 {
     makePreviousYear(Debit{.IDGOS = 1, .GRUPA = impozitCladiri, .SUMAC = 999'999});

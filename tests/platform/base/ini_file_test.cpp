@@ -22,7 +22,22 @@ TEST(IniFile, ChangesOnlyWhatItIsTold)
 
 TEST(IniFile, BytesThatAreNotTextAreRefused)
 {
-    EXPECT_THAT([] { IniFile("x.set", QByteArray(64, '\0')); }, FailsWith("x.set"));
+    QByteArray everyByteButNul;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByteButNul += char(byte);
+    const QByteArray sound = "[SERVER]\r\nIDGOS=12\r\n";
+    for (const QByteArray& bytes : {QByteArray(64, '\0'), everyByteButNul, sound + "\x01", sound + '\x1b'})
+        EXPECT_THAT([&] { IniFile("x.set", bytes); }, FailsWith("Fisierul x.set este deteriorat!"))
+            << bytes.toHex().left(32).toStdString();
+
+    // What the program writes it reads back: a character that no text holds becomes a blank.
+    IniFile ini("x.set", "[SERVER]\r\nNUME=ION\tPOP\r\n");
+    EXPECT_EQ(ini.value("SERVER", "NUME"), "ION\tPOP");
+    ini.setValue("SERVER", "SERIA",
+                 QString("A\x01"
+                         "B\x1b") +
+                     QChar(0x7) + 'C');
+    EXPECT_EQ(IniFile("x.set", ini.bytes()).value("SERVER", "SERIA"), "A B  C");
 }
 
 } // namespace

@@ -226,6 +226,52 @@ TEST_F(RegisterPages, TheLandSheetsShowWhatIsTypedBesideTheRates)
     EXPECT_THAT(leftoverCells(opened.at(0)) + leftoverCells(opened.at(1)), IsEmpty());
 }
 
+TEST_F(RegisterPages, EachCalculationSheetAsksOfTheRatesWhatTheAssessmentAsks)
+{
+    add(Pag2{.IDGOS = 1, .IDCLAD = 1, .TIPC = "R", .SUPRAFD = 100},
+        AutoDet{.IDGOS = 1, .IDDETA = 1, .TipAuto = "Tractor", .DataIn = 40'000});
+    const std::string notAssessed =
+        "Impozitele nu se calculeaza pana cand administratorul nu le corecteaza acolo.";
+    const struct {
+        QString CotaCRPF;
+        bool declinedAtStart;
+        /// To the legal interval's question, when it is asked.
+        std::optional<Raspuns> answer;
+        bool refused;
+    } cases[] = {
+        {"-5", false, {}, true},
+        {"9.9", true, {}, true},
+        {"9.9", false, Raspuns::Nu, false},
+        {"9.9", false, Raspuns::Da, false},
+        {"0.1", false, {}, false},
+    };
+    work([&](TGospodarii& w) {
+        for (const auto& [CotaCRPF, declinedAtStart, answer, refused] : cases) {
+            settings.set("CotaCRPF", CotaCRPF);
+            settings.declinedRates.clear();
+            if (declinedAtStart)
+                settings.declinedRates.insert("CotaCRPF", CotaCRPF);
+            for (const auto& [page, sheet] : {std::pair("cladiri", "CladFisa"),
+                                              {"mijloace", "FisaCalcAutoB"},
+                                              {"extravilan", "FisaCTE"},
+                                              {"intravilan", "FisaCTI"}}) {
+                goTo(w, page);
+                if (answer)
+                    clerk.answer("Cota CotaCRPF nu se incadreaza in intervalul legal", *answer);
+                click(w, sheet);
+                const std::string said = clerk.said();
+                EXPECT_EQ(said.find("Eroare: Fisa de calcul: ") == 0 &&
+                              said.find(notAssessed) != std::string::npos,
+                          refused)
+                    << sheet << ' ' << CotaCRPF.toStdString() << ' ' << said;
+                EXPECT_EQ(opened.size(), refused || answer == Raspuns::Nu ? 0 : 1)
+                    << sheet << ' ' << CotaCRPF.toStdString();
+                opened.clear();
+            }
+        }
+    });
+}
+
 TEST_F(RegisterPages, ListsTheVehiclesAndTheDebtsEnteredByHand)
 {
     const auto car = [](const char* make, int DataOut) {
