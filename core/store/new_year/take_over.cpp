@@ -8,6 +8,7 @@
 #include "core/store/users_file.h"
 #include "platform/base/dates.h"
 #include "platform/base/error.h"
+#include "platform/dbase/work_folder.h"
 #include "platform/os/clock.h"
 #include "platform/os/registry.h"
 
@@ -25,18 +26,54 @@ const QStringList registerFiles = {"Pag1.dbf",        "Pag2.dbf",    "Pag4.dbf",
                                    "Instiintari.dbf", "CONFIRM.dbf", "Popriri.dbf", "Executoriu.rtf",
                                    "Instiintare.rtf", "Somatie.rtf"};
 
-/// Those of the files that the previous year has.
-QStringList findFiles(const QString& folder, const QStringList& names, const QString& step,
-                      Progress& progress)
+/// What the arrears and the register's purchases and sales are worked out from, and not taken over.
+const QStringList arrearsFiles = {"SoldCalc.dbf", "Debit.dbf", "Datorii.dbf"};
+
+/// Takes the previous year's folder as its own programs do: the lock rolls back what a cashier who
+/// died inside a commit left, and the files are then one state of the year, which no receipt
+/// committed meanwhile can leave half read. A folder held past the lock's deadline refuses the
+/// whole take-over, which has changed nothing yet.
+void lockLastYear(std::optional<ReadTransaction>& tx, Database& previous)
 {
-    progress.start(step, names.size());
-    QStringList found;
-    for (const QString& name : names) {
-        if (os::exists(folder + '/' + name))
-            found << name;
-        progress.step();
+    try {
+        tx.emplace(previous);
+    } catch (const Error& error) {
+        throw Error(QString("Datele anului %1 nu pot fi citite acum, deci nu au fost preluate:\n%2")
+                        .arg(lastYear)
+                        .arg(error.message()));
     }
+}
+
+/// Copies those of the files that the previous year has into `copy`, all in one read under that
+/// folder's lock, and tells which they were. Its cashiers may go on as soon as this returns.
+QStringList copyLastYear(const QString& folder, const QString& copy, Progress& progress)
+{
+    Database previous(folder);
+    std::optional<ReadTransaction> tx;
+    lockLastYear(tx, previous);
+    QStringList found;
+    const auto copyAll = [&](const QStringList& names) {
+        for (const QString& name : names) {
+            if (tx->exists(name)) {
+                os::File to(copy + '/' + name, os::File::Mode::Replace);
+                os::copyBytes(os::File(folder + '/' + name, os::File::Mode::Read), to);
+                found << name;
+            }
+            progress.step();
+        }
+    };
+    progress.start("Preiau setarile...", settingFiles.size());
+    copyAll(settingFiles);
+    progress.start("Preiau matricola recalculata...", registerFiles.size() + arrearsFiles.size());
+    copyAll(registerFiles);
+    copyAll(arrearsFiles);
     return found;
+}
+
+void requireEmpty(Transaction& tx)
+{
+    if (!tx.isEmpty<Gospodar>())
+        throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
 }
 
 void copyIn(WriteTransaction& tx, const QString& folder, const QStringList& names)
@@ -156,25 +193,35 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
 {
     if (QDir(FolderAnterior) == QDir(session.folders.CaleDate))
         throw Error("Datele anului trecut nu pot fi preluate din directorul de date al acestui an!");
+    {
+        ReadTransaction tx(session.db);
+        requireEmpty(tx);
+    }
 
-    Database previous(FolderAnterior, Database::Owner::OtherProgram);
-    QStringList files = findFiles(FolderAnterior, settingFiles, "Preiau setarile...", progress);
-    files += findFiles(FolderAnterior, registerFiles, "Preiau matricola recalculata...", progress);
+    // Everything is worked out from the copy, and none of the previous year's files is read again.
+    const dbase::WorkFolder copy(session.db, "Preluare-");
+    QStringList files = copyLastYear(FolderAnterior, copy.path(), progress);
+    Database previous(copy.path(), Database::Owner::OtherProgram);
     progress.start(QString("Operez debite %1...").arg(lastYear), 0);
     const std::vector<Debit> transfers = loadTransfers(previous);
     std::optional<OpeningBalances> balances;
     if (choices.arrears || choices.fees)
         balances = RamasiteAnNou(previous, choices.fees, progress);
+    files.removeIf([](const QString& name) { return arrearsFiles.contains(name); });
 
     progress.start("Memorez datele preluate...", 0);
     WriteTransaction tx(session.db);
-    if (!tx.isEmpty<Gospodar>())
-        throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
+    requireEmpty(tx);
     // So that the previous year, should this end between the commit and its closing, learns at its
-    // next start where to look whether it was taken over. Closing it will tell if it cannot be written.
-    writePreviousYear(FolderAnterior, takenOverKey(lastYear),
-                      QDir::toNativeSeparators(session.folders.CaleDate));
-    copyIn(tx, FolderAnterior, files);
+    // next start where to look whether it was taken over. Without that note nothing is taken over.
+    if (const QString reason = writePreviousYear(FolderAnterior, takenOverKey(lastYear),
+                                                 QDir::toNativeSeparators(session.folders.CaleDate));
+        !reason.isEmpty())
+        throw Error(
+            QString("Anul %1 nu a putut fi notat ca preluat, deci datele lui nu au fost preluate:\n%2")
+                .arg(lastYear)
+                .arg(reason));
+    copyIn(tx, copy.path(), files);
     protectPasswords(tx);
     // The settings are the previous year's, whose note of the take-over is no concern of this year.
     ScrieSet(tx, serverSection, takenOverKey(lastYear), "");
