@@ -47,8 +47,8 @@ QString nameOf(int cashier)
 }
 
 /// Pays the same on the first two taxes of its taxpayer in each receipt, so that a receipt read half
-/// leaves them owing different amounts, and dies at its Nth file operation, if one is given.
-/// Arguments: the folder, the cashier, that operation or 0.
+/// leaves them owing different amounts, and dies at its Nth file operation, or just after a commit has
+/// written the balances. Arguments: the folder, the cashier, that operation, "SoldCalc" or 0.
 const ChildProgram dyingShift("old year's cashier who dies", [](const QStringList& arguments) {
     Database db(arguments[0]);
     os::setClock(QDateTime(march15, QTime(16, 0)));
@@ -56,6 +56,14 @@ const ChildProgram dyingShift("old year's cashier who dies", [](const QStringLis
     const Id IDGOS = arguments[1].right(1).toLongLong() + 1;
     if (const int n = arguments[2].toInt())
         atFileOperation(n, ChildProgram::die);
+    else if (arguments[2] == u"SoldCalc")
+        os::setFileHook([balancesWritten = false](os::FileOperation operation, const QString& path) mutable {
+            const bool writesBalances =
+                operation == os::FileOperation::Write && path.endsWith("SoldCalc.dbf");
+            if (balancesWritten && !writesBalances)
+                ChildProgram::die();
+            balancesWritten = writesBalances;
+        });
     for (int taken = 1; taken <= receiptsPerCashier; ++taken)
         postReceipt(db, postingOf(loadAccount(db, IDGOS), {{taken, taken}}, march15), cashier);
 });
@@ -174,9 +182,8 @@ TEST(OldYearCashiers, TakeOversAmongCashiersWhoDieCountEveryReceiptWhole)
     for (int cashier = 0; cashier < cashiers; ++cashier)
         EXPECT_EQ(ChildProgram::wait(*running[cashier]), cashier == 0 ? 0 : ChildProgram::diedCode);
 
-    for (int n = 1; !journalIsLive(oldYear); ++n)
-        ASSERT_EQ(dyingShift.run({oldYear.db.folder(), nameOf(0), QString::number(n)}),
-                  ChildProgram::diedCode);
+    ASSERT_EQ(dyingShift.run({oldYear.db.folder(), nameOf(0), "SoldCalc"}), ChildProgram::diedCode);
+    ASSERT_TRUE(journalIsLive(oldYear));
     const auto newYear = takeOver();
     for (Id IDGOS = 1; IDGOS <= cashiers; ++IDGOS)
         EXPECT_EQ(openingOf(*newYear, IDGOS), owedInTheOldYear(oldYear.db, IDGOS)) << "IDGOS " << IDGOS;
