@@ -28,9 +28,8 @@ std::vector<Datorii> openFees(Transaction& tx)
     return fees;
 }
 
-LastYear loadLastYear(Database& previous, bool withFees)
+LastYear loadLastYear(Transaction& tx, bool withFees)
 {
-    ReadTransaction tx(previous);
     return {
         .taxpayers = tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NOTAX"}),
         .balances = ByTaxpayer(
@@ -66,7 +65,7 @@ void storePag8(WriteTransaction& tx, const OpeningBalances& balances)
 
 } // namespace
 
-OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress)
+OpeningBalances RamasiteAnNou(Transaction& previous, bool withFees, Progress& progress)
 {
     const LastYear year = loadLastYear(previous, withFees);
     progress.start("Calculez ramasitele...", std::ssize(year.taxpayers));

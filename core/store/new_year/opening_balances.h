@@ -16,7 +16,8 @@ struct OpeningBalances {
     std::vector<Datorii> fees;
 };
 
-OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress);
+/// From a transaction of the previous year's folder.
+OpeningBalances RamasiteAnNou(Transaction& previous, bool withFees, Progress& progress);
 
 /// Replaces every amount of Pag8, and adds the fees to Datorii.
 void storeOpeningBalances(WriteTransaction& tx, OpeningBalances balances);

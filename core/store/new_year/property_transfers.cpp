@@ -88,10 +88,10 @@ std::optional<QString> apply(dbase::Table& target, const Debit& transfer)
 
 } // namespace
 
-std::vector<Debit> loadTransfers(Database& previous)
+std::vector<Debit> loadTransfers(Transaction& previous)
 {
     std::vector<Debit> transfers;
-    ReadTransaction(previous).forEach<Debit>({}, [&](const Debit& debit) {
+    previous.forEach<Debit>({}, [&](const Debit& debit) {
         if (debit.CATEG == u"Cumparare" || debit.CATEG == u"Vanzare")
             transfers.push_back(debit);
     });

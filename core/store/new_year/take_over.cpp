@@ -26,11 +26,8 @@ const QStringList registerFiles = {"Pag1.dbf",        "Pag2.dbf",    "Pag4.dbf",
                                    "Instiintari.dbf", "CONFIRM.dbf", "Popriri.dbf", "Executoriu.rtf",
                                    "Instiintare.rtf", "Somatie.rtf"};
 
-/// What the arrears and the register's purchases and sales are worked out from, and not taken over.
-const QStringList arrearsFiles = {"SoldCalc.dbf", "Debit.dbf", "Datorii.dbf"};
-
 /// Takes the previous year's folder as its own programs do: the lock rolls back what a cashier who
-/// died inside a commit left, and the files are then one state of the year, which no receipt
+/// died inside a commit left, and what is read is then one state of the year, which no receipt
 /// committed meanwhile can leave half read. A folder held past the lock's deadline refuses the
 /// whole take-over, which has changed nothing yet.
 void lockLastYear(std::optional<ReadTransaction>& tx, Database& previous)
@@ -44,30 +41,40 @@ void lockLastYear(std::optional<ReadTransaction>& tx, Database& previous)
     }
 }
 
-/// Copies those of the files that the previous year has into `copy`, all in one read under that
-/// folder's lock, and tells which they were. Its cashiers may go on as soon as this returns.
-QStringList copyLastYear(const QString& folder, const QString& copy, Progress& progress)
+/// What the take-over needs of the previous year.
+struct LastYear {
+    /// Those of the files to take over that it has, copied into the work folder.
+    QStringList files;
+    std::vector<Debit> transfers;
+    std::optional<OpeningBalances> balances;
+};
+
+/// All in one read under the previous year's lock; its cashiers may go on as soon as this returns.
+LastYear readLastYear(const QString& folder, const QString& copy, ImportChoices choices, Progress& progress)
 {
     Database previous(folder);
     std::optional<ReadTransaction> tx;
     lockLastYear(tx, previous);
-    QStringList found;
+    LastYear year;
     const auto copyAll = [&](const QStringList& names) {
         for (const QString& name : names) {
             if (tx->exists(name)) {
                 os::File to(copy + '/' + name, os::File::Mode::Replace);
                 os::copyBytes(os::File(folder + '/' + name, os::File::Mode::Read), to);
-                found << name;
+                year.files << name;
             }
             progress.step();
         }
     };
     progress.start("Preiau setarile...", settingFiles.size());
     copyAll(settingFiles);
-    progress.start("Preiau matricola recalculata...", registerFiles.size() + arrearsFiles.size());
+    progress.start("Preiau matricola recalculata...", registerFiles.size());
     copyAll(registerFiles);
-    copyAll(arrearsFiles);
-    return found;
+    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
+    year.transfers = loadTransfers(*tx);
+    if (choices.arrears || choices.fees)
+        year.balances = RamasiteAnNou(*tx, choices.fees, progress);
+    return year;
 }
 
 void requireEmpty(Transaction& tx)
@@ -198,16 +205,9 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
         requireEmpty(tx);
     }
 
-    // Everything is worked out from the copy, and none of the previous year's files is read again.
+    // The files taken over come from the copy, and none of the previous year's is read again.
     const dbase::WorkFolder copy(session.db, "Preluare-");
-    QStringList files = copyLastYear(FolderAnterior, copy.path(), progress);
-    Database previous(copy.path(), Database::Owner::OtherProgram);
-    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
-    const std::vector<Debit> transfers = loadTransfers(previous);
-    std::optional<OpeningBalances> balances;
-    if (choices.arrears || choices.fees)
-        balances = RamasiteAnNou(previous, choices.fees, progress);
-    files.removeIf([](const QString& name) { return arrearsFiles.contains(name); });
+    LastYear year = readLastYear(FolderAnterior, copy.path(), choices, progress);
 
     progress.start("Memorez datele preluate...", 0);
     WriteTransaction tx(session.db);
@@ -221,15 +221,15 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
             QString("Anul %1 nu a putut fi notat ca preluat, deci datele lui nu au fost preluate:\n%2")
                 .arg(lastYear)
                 .arg(reason));
-    copyIn(tx, copy.path(), files);
+    copyIn(tx, copy.path(), year.files);
     protectPasswords(tx);
     // The settings are the previous year's, whose note of the take-over is no concern of this year.
     ScrieSet(tx, serverSection, takenOverKey(lastYear), "");
     ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
-    ImportReport report{.skipped = AplicaCumparariVanzari(tx, transfers)};
+    ImportReport report{.skipped = AplicaCumparariVanzari(tx, year.transfers)};
     dropWhatHasLeft(tx);
-    if (balances)
-        storeOpeningBalances(tx, std::move(*balances));
+    if (year.balances)
+        storeOpeningBalances(tx, std::move(*year.balances));
     tx.commit();
 
     report.notClosed = closePreviousYear(FolderAnterior);
