@@ -46,34 +46,29 @@ struct LastYear {
     /// Those of the files to take over that it has, copied into the work folder.
     QStringList files;
     std::vector<Debit> transfers;
-    std::optional<OpeningBalances> balances;
+    std::optional<LastYearDebts> debts;
 };
 
-/// All in one read under the previous year's lock; its cashiers may go on as soon as this returns.
-LastYear readLastYear(const QString& folder, const QString& copy, ImportChoices choices, Progress& progress)
+/// All in one read under the previous year's lock, which its cashiers wait for; so nothing here
+/// shows progress, which would let events in while the lock is held.
+LastYear readLastYear(const QString& folder, const QString& copy, ImportChoices choices)
 {
     Database previous(folder);
     std::optional<ReadTransaction> tx;
     lockLastYear(tx, previous);
     LastYear year;
-    const auto copyAll = [&](const QStringList& names) {
+    for (const QStringList& names : {settingFiles, registerFiles}) {
         for (const QString& name : names) {
             if (tx->exists(name)) {
                 os::File to(copy + '/' + name, os::File::Mode::Replace);
                 os::copyBytes(os::File(folder + '/' + name, os::File::Mode::Read), to);
                 year.files << name;
             }
-            progress.step();
         }
-    };
-    progress.start("Preiau setarile...", settingFiles.size());
-    copyAll(settingFiles);
-    progress.start("Preiau matricola recalculata...", registerFiles.size());
-    copyAll(registerFiles);
-    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
+    }
     year.transfers = loadTransfers(*tx);
     if (choices.arrears || choices.fees)
-        year.balances = RamasiteAnNou(*tx, choices.fees, progress);
+        year.debts = loadLastYearDebts(*tx, choices.fees);
     return year;
 }
 
@@ -207,9 +202,13 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
 
     // The files taken over come from the copy, and none of the previous year's is read again.
     const dbase::WorkFolder copy(session.db, "Preluare-");
-    LastYear year = readLastYear(FolderAnterior, copy.path(), choices, progress);
+    progress.start("Preiau setarile...", 0);
+    LastYear year = readLastYear(FolderAnterior, copy.path(), choices);
+    std::optional<OpeningBalances> balances;
+    if (year.debts)
+        balances = RamasiteAnNou(*year.debts, progress);
 
-    progress.start("Memorez datele preluate...", 0);
+    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
     WriteTransaction tx(session.db);
     requireEmpty(tx);
     // So that the previous year, should this end between the commit and its closing, learns at its
@@ -228,8 +227,8 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
     ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
     ImportReport report{.skipped = AplicaCumparariVanzari(tx, year.transfers)};
     dropWhatHasLeft(tx);
-    if (year.balances)
-        storeOpeningBalances(tx, std::move(*year.balances));
+    if (balances)
+        storeOpeningBalances(tx, std::move(*balances));
     tx.commit();
 
     report.notClosed = closePreviousYear(FolderAnterior);
