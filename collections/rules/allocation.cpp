@@ -136,7 +136,7 @@ Allocation allocate(const Account& account, const AmountsDue& grids, QDate date,
     for (const TaxDue& tax : grids.Ti) {
         const Lei bonus =
             compensation && tax.ACHITAT > 0 ? compensationBonus(tax, grids, settings) : tax.RED1;
-        const TaxPaymentTerms terms{date, bonus, result.noPenalties, result.TIP == paymentOrder};
+        const TaxPaymentTerms terms{date, bonus, result.noPenalties};
         for (const ReceiptParts& parts : payTax(result.balances.emplace_back(tax), tax.ACHITAT, terms))
             addLine(result, {.GRUPA = tax.GRUPA, .parts = parts, .IDRES = tax.IDRES});
     }

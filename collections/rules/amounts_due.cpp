@@ -1,5 +1,6 @@
 #include "collections/rules/amounts_due.h"
 
+#include "core/rules/debit_penalties.h"
 #include "core/rules/edition.h"
 #include "core/rules/instalments.h"
 #include "core/rules/penalties.h"
@@ -48,14 +49,9 @@ FeeDue feeDue(const Datorii& fee, Lei current)
 DebitDue debitDue(const Debit& debit, QDate date, bool noPenalties)
 {
     DebitDue due{debit};
-    due.MAJOR = CalcMajorari(noPenalties, debit.SUMAC, date, debit.PENDATA);
+    due.MAJOR = debitPenalty(debit, date, noPenalties);
     due.DEPLATA = debit.SUMAC + due.MAJOR;
     return due;
-}
-
-bool raisesTax(const Debit& debit)
-{
-    return debit.CATEG == u"Cumparare" || debit.CATEG == u"Majorare";
 }
 
 bool deskGrantsBonus(const Account& account, const SoldCalc& balance, const Settings& settings)
@@ -141,9 +137,8 @@ AmountsDue CalcGrilePlata(const Account& account, QDate date, const Settings& se
             due.Tt.push_back(feeDue(fee, fee.SUMA));
     }
     for (const Debit& debit : account.debits) {
-        const bool penalised = raisesTax(debit) || debit.CATEG == u"Taxa";
         if (debit.SUMAC != 0)
-            due.Td.push_back(debitDue(debit, date, account.noPenalties() || !penalised));
+            due.Td.push_back(debitDue(debit, date, account.noPenalties()));
     }
     return due;
 }
@@ -163,7 +158,7 @@ AmountsDue CalcDePlata(const Account& account, QDate date, DueOptions options)
             due.Tt.push_back(feeDue(fee, fee.SUMA - fee.REDUC));
     }
     for (const Debit& debit : account.debits)
-        due.Td.push_back(debitDue(debit, date, options.noPenalties || !raisesTax(debit)));
+        due.Td.push_back(debitDue(debit, date, options.noPenalties));
     return due;
 }
 

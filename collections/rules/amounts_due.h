@@ -54,8 +54,8 @@ struct DueOptions {
     bool noBonus = false;
 };
 
-/// The amounts of notes and lists. Unlike the desk it keeps settled debits, charges no penalty on a
-/// debit of the category "Taxa", and gives the bonus to every natural person and to no legal one.
+/// The amounts of notes and lists. Unlike the desk it keeps settled debits, and gives the bonus to every
+/// natural person and to no legal one. Its debits bear the desk's penalties, so that a note paid settles.
 AmountsDue CalcDePlata(const Account& account, QDate date, DueOptions options);
 
 /// How an account stood on 1 January.

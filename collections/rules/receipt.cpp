@@ -61,12 +61,13 @@ void requireDayThatHasCome(QDate day, QDate today)
     }
 }
 
-QString backdatedCashQuestion(QDate day, QDate today)
+QString backdatedCashQuestion(const QString& document, QDate day, QDate today)
 {
-    return QString("Chitanta va purta data %1, dar azi este %2!\n"
-                   "Registrul de casa din %1, poate listat deja, se va schimba.\n"
-                   "Operati chitanta cu data %1?")
-        .arg(dateText(day), dateText(today));
+    const QString subject = document.left(1).toUpper() + document.mid(1);
+    return QString("%3 va purta data %1, dar azi este %2!\n"
+                   "Registrul de casa din %1, care poate fi deja listat, se va schimba.\n"
+                   "Operati %4 cu data %1?")
+        .arg(dateText(day), dateText(today), subject, document);
 }
 
 bool isReservedPayer(const QString& name)

@@ -32,9 +32,9 @@ QString notInFiscalYear(QDate day);
 /// A document bears a day of the year that has come: one dated ahead would charge penalties not yet
 /// owed and put money into a cash register of days still to come. Throws Error.
 void requireDayThatHasCome(QDate day, QDate today);
-/// A cash receipt dated before today changes a cash register that may be printed already, so the
-/// cashier is asked this first.
-QString backdatedCashQuestion(QDate day, QDate today);
+/// Cash moved on a day before today changes a cash register that may be printed already, so the
+/// cashier is asked this first. The document is named in lower case: "chitanta", "operatiunea".
+QString backdatedCashQuestion(const QString& document, QDate day, QDate today);
 
 /// IDGOS and IDANUL of a receipt without debit.
 inline constexpr Id withoutDebit = -1;

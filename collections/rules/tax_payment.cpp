@@ -18,17 +18,6 @@ ReceiptParts bonusLine(Lei unpaid, Lei bonus)
     return {.DEPOZIT = bonus - unpaid, .CURENT = unpaid, .REDUCERE = bonus};
 }
 
-std::optional<ReceiptParts> settleYearFromCredit(SoldCalc& balance, Lei bonus)
-{
-    if (bonus <= 0) {
-        balance.DEPOZ -= std::exchange(balance.REST, 0) - bonus;
-        return {};
-    }
-    const ReceiptParts line = bonusLine(balance.REST, bonus);
-    creditPayment(balance, line);
-    return line;
-}
-
 /// One amount on its way through one balance. Ratios have four decimals, as Fixed divides.
 class TaxPayment {
 public:
@@ -37,10 +26,10 @@ public:
     {
     }
 
+    /// The credit settles the year's tax, at what the desk showed for it, before anything of it is paid
+    /// out: the desk lets out only what is left, so it grants the bonus once, whichever column holds it.
     std::vector<ReceiptParts> run()
     {
-        if (left_ < 0 && terms_.refund)
-            prepareWithdrawal();
         record(useCredit(tax_, terms_.bonus, terms_.noPenalties));
         if (left_ > 0 && tax_.DEPOZ <= 0) {
             payArrears();
@@ -67,13 +56,6 @@ private:
         creditPayment(tax_, parts);
         left_ -= parts.total();
         steps_.push_back(parts);
-    }
-
-    /// Nothing is refunded before the year's tax is settled, at what the desk showed for it.
-    void prepareWithdrawal()
-    {
-        if (!isExempt(tax_) && tax_.REST > 0)
-            record(settleYearFromCredit(tax_, terms_.bonus));
     }
 
     /// A line of nothing paid, whose balance has moved already.

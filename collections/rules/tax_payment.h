@@ -14,8 +14,6 @@ struct TaxPaymentTerms {
     /// Granted when the year's tax is paid off by the first deadline.
     Lei bonus;
     bool noPenalties = false;
-    /// A negative amount leaves the town hall, rather than moving to another debt.
-    bool refund = false;
 };
 
 /// Sets the tax's credit against its debts, which takes no receipt line, and then spends `amount` in

@@ -24,7 +24,7 @@ std::int64_t nextPaymentOrder(Database& db);
 
 // What the confirmation asks beforehand, and the posting again under its lock. Each throws Error.
 /// The date is a day of the fiscal year that has come, and the year is not closed. Whatever stores a
-/// receipt or changes its date asks this under its lock.
+/// receipt or a cash-register entry, or changes its date, asks this under its lock.
 void requireOpenDay(Database& db, QDate DATAI);
 void requireOpenDay(Transaction& tx, QDate DATAI);
 void requireUnusedNumber(Database& db, const ReceiptNumber& number);

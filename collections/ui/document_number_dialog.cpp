@@ -12,6 +12,7 @@ TAddInsF::TAddInsF(Desktop& desktop) : Dialog(desktop, {})
     setBody(ui::row({"Numarul", ui::sized(NR, 120), "din data", DinData, ui::stretch}));
     AddInsB = addConfirm("AddInsB", {});
     addCancel("CloseBut", "Renunt");
+    askBeforeDroppingTyping();
 }
 
 bool TAddInsF::CereNumarNotaSomatie(EnforcementKind kind)

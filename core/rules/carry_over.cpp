@@ -1,7 +1,7 @@
 #include "core/rules/carry_over.h"
 
+#include "core/rules/debit_penalties.h"
 #include "core/rules/edition.h"
-#include "core/rules/penalties.h"
 #include "core/rules/tax_credit.h"
 #include "core/rules/taxes.h"
 
@@ -22,11 +22,6 @@ QDate lastDay()
     return {lastYear, 12, 31};
 }
 
-Lei penaltySince(QDate due, Lei amount)
-{
-    return CalcMajorari(false, amount, lastDay(), due);
-}
-
 /// What the year's desk showed for the tax on its last day: the credit pays the arrears and the carried
 /// penalties, then the instalments in turn, and the year's penalties fall on what it leaves.
 void carryBalance(Pag8& opening, const SoldCalc& balance, bool noPenalties)
@@ -40,12 +35,13 @@ void carryBalance(Pag8& opening, const SoldCalc& balance, bool noPenalties)
     opening.PEN[tax] = noPenalties ? 0 : left.MAJOR + penaltiesOfTheYear(left, lastYear, lastDay(), false);
 }
 
-/// A debit document bears penalties even for a taxpayer who is spared those of the yearly taxes.
-void carryDebit(Pag8& opening, const Debit& debit)
+/// A debit document opens with what the year's desk showed for it on its last day: its penalty only when
+/// its kind bears one and the taxpayer is not spared them.
+void carryDebit(Pag8& opening, const Debit& debit, bool noPenalties)
 {
     if (const std::size_t tax = columnOf(debit.GRUPA); tax < taxCount) {
         opening.LIN[tax] += debit.SUMAC;
-        opening.PEN[tax] += penaltySince(debit.PENDATA, debit.SUMAC);
+        opening.PEN[tax] += debitPenalty(debit, lastDay(), noPenalties);
     }
 }
 
@@ -90,10 +86,11 @@ bool isOpenFee(const Datorii& debt)
 CarriedOver CalcDePlataAnAnterior(const LastYearAccount& account)
 {
     CarriedOver carried{.opening = {.IDGOS = account.taxpayer.IDGOS}};
+    const bool noPenalties = account.taxpayer.NOTAX == u"DA";
     for (const SoldCalc& balance : account.balances)
-        carryBalance(carried.opening, balance, account.taxpayer.NOTAX == u"DA");
+        carryBalance(carried.opening, balance, noPenalties);
     for (const Debit& debit : account.debits)
-        carryDebit(carried.opening, debit);
+        carryDebit(carried.opening, debit, noPenalties);
     for (const Datorii& fee : account.fees) {
         if (isOpenFee(fee))
             carryFee(carried, fee, account.taxpayer);

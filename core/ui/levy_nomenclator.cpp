@@ -90,6 +90,7 @@ TFAddCODCL::TFAddCODCL(Desktop& desktop) : Dialog(desktop, "Cod clasificare")
         ui::form({{"Denumirea creantei", CreantaL}, {"Cont P.Fizica", TrezFL}, {"Cont P.Juridica", TrezJL}}));
     addConfirm("MemoBut", "Memoreaza");
     addCancel();
+    askBeforeDroppingTyping();
     // Only typing copies the account: tidying the first one must not overwrite the second.
     ui::on(TrezFL, &QLineEdit::textEdited, [this] { TrezJL->setText(TrezFL->text()); });
 }

@@ -16,7 +16,7 @@ RtfFields commonFields(Session& session, const AutoDet& vehicle, std::int64_t nu
     return {
         {"[UAT]", office.text("PrimariaLab")},
         {"[CUI]", office.text("CUILab")},
-        {"[NR]", number},
+        {"[NR]", recordNumberText(number)},
         {"[DATA]", date},
         {"[NUMEP]", owner.NUMEP},
         {"[JUDET]", office.text("JudetulLab")},

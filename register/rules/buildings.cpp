@@ -42,7 +42,20 @@ QString materialText(const Pag2& building)
     return building.CODMAT == 0 ? "beton..." : "lemn...";
 }
 
-Pag2 newBuilding(Id IDGOS, const Settings& settings, QDate today)
+DefZone defaultZone(const Settings& settings)
+{
+    return {.ZONA = settings.text("ComboBox2"), .RANG = settings.text("ComboBox3")};
+}
+
+DefZone zoneOfLocality(const QString& locality, std::span<const DefZone> zones, const Settings& settings)
+{
+    const auto zone = std::ranges::find(zones, locality, &DefZone::LOCALIT);
+    if (zone != zones.end() && !zone->ZONA.isEmpty())
+        return *zone;
+    return defaultZone(settings);
+}
+
+Pag2 newBuilding(Id IDGOS, const DefZone& zone, QDate today)
 {
     return {.IDGOS = IDGOS,
             .APT8 = "NU",
@@ -50,8 +63,8 @@ Pag2 newBuilding(Id IDGOS, const Settings& settings, QDate today)
             .ACTAGR = "NU",
             .DATAEVAL = notEvaluated,
             .DESTINATIE = 1,
-            .ZONA = settings.text("ComboBox2"),
-            .RANG = int(rankNames.indexOf(settings.text("ComboBox3"))),
+            .ZONA = zone.ZONA,
+            .RANG = int(rankNames.indexOf(zone.RANG)),
             .CUUTIL = "NU",
             .DATADOB = PrimaZiAn(),
             .DATAIN = today,

@@ -35,8 +35,13 @@ QStringList mixedBuildingNumbers(std::span<const Pag2> buildings);
 QString destinationText(const Pag2& building);
 QString materialText(const Pag2& building);
 
-/// What the entry of a building starts from: a dwelling in the town hall's default zone and rank.
-Pag2 newBuilding(Id IDGOS, const Settings& settings, QDate today);
+/// The town hall's zone and rank, for a locality that the zone table leaves out.
+DefZone defaultZone(const Settings& settings);
+/// The locality's zone and rank, or the town hall's defaults when it has none.
+DefZone zoneOfLocality(const QString& locality, std::span<const DefZone> zones, const Settings& settings);
+
+/// What the entry of a building starts from: a dwelling in the given zone and rank.
+Pag2 newBuilding(Id IDGOS, const DefZone& zone, QDate today);
 
 /// The buyer's row, still without a key. It enters the records on the day it left the seller's, so the
 /// seller alone owes the tax of that year.

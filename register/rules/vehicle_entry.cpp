@@ -13,6 +13,11 @@ QDate vehicleDate(int day)
     return day > 100 ? fromDayNumber(day) : QDate();
 }
 
+QString recordNumberText(std::int64_t number)
+{
+    return number == 0 ? QString() : QString::number(number);
+}
+
 bool capacityFitsType(const QString& TipAuto, int Capacit)
 {
     switch (vehicleTypePosition(TipAuto)) {

@@ -13,6 +13,9 @@ namespace zumiro {
 /// One of AutoDet's day numbers as a date; the small ones stand for none.
 QDate vehicleDate(int day);
 
+/// The number of a record of taking in or removal; 0 is one left empty, and shows empty.
+QString recordNumberText(std::int64_t number);
+
 inline bool isRemoved(const AutoDet& vehicle)
 {
     return vehicle.DataOut > 1000;

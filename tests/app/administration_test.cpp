@@ -126,6 +126,7 @@ TEST_F(Administration, ChecksBeforeSavingAndDropsWhatWasNotSaved)
         type(w, "CotaCNPF", "1.5");
         clerk.answerWithEnter("Cota CotaCNPF nu se incadreaza in intervalul legal 0.2% - 1.3% !");
         test::click(w, "SaveB");
+        clerk.answer("Renuntati la ele?", Raspuns::Da);
         test::press(w, Qt::Key_Escape);
     });
     EXPECT_EQ(settings.text("CotaCNPF"), "0.4");

@@ -81,6 +81,7 @@ TEST_F(CashRegister, AddsChangesAndDeletesManualEntries)
             EXPECT_EQ(textOf(entry, "TipOp") + textOf(entry, "Suma"), "PLATA70");
             type(entry, "DataOp", "14.03.2027");
             choose(entry, "TipOp", "INCASARE");
+            clerk.answer("Operati operatiunea cu data 14.03.2027?", Raspuns::Da);
             test::click(entry, "MBut1");
         });
         doubleClickRow(w, "SMDBGrid2", 2);
@@ -102,6 +103,59 @@ TEST_F(CashRegister, AddsChangesAndDeletesManualEntries)
         });
         doubleClickRow(w, "SMDBGrid2", 2);
     });
+}
+
+TEST_F(CashRegister, TakesAnEntryOnADayThatHasComeAndAsksBeforeAnEarlierOne)
+{
+    enum class Asked { No, Enter, Nu, Da };
+    const QString question = "Operatiunea va purta data 14.03.2027, dar azi este 15.03.2027!\n"
+                             "Registrul de casa din 14.03.2027, care poate fi deja listat, se va schimba.\n"
+                             "Operati operatiunea cu data 14.03.2027?";
+    const struct {
+        const char* what;
+        const char* DataOp;
+        Asked asked;
+        /// Said when it is refused.
+        std::string refused;
+        /// The balances of 16.03, which carry every day before it: 1545 so far, and the entry of 50 if
+        /// stored.
+        const char* carried;
+    } cases[] = {
+        {"tomorrow is refused", "16.03.2027", Asked::No,
+         "Eroare: Data operatiunii: Data 16.03.2027 nu a venit inca: azi este 15.03.2027!\n"
+         "Un document nu se poate opera cu o data care urmeaza.\n",
+         "Sold precedent : 1545"},
+        {"yesterday, Enter keeps the dialog", "14.03.2027", Asked::Enter, "", "Sold precedent : 1545"},
+        {"yesterday, NU", "14.03.2027", Asked::Nu, "", "Sold precedent : 1545"},
+        {"yesterday, DA", "14.03.2027", Asked::Da, "", "Sold precedent : 1595"},
+        {"today, unasked", "15.03.2027", Asked::No, "", "Sold precedent : 1645"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = all<RegCasa>().size();
+        const bool stored = c.refused.empty() && (c.asked == Asked::No || c.asked == Asked::Da);
+        inRegister([&](TFRegCasa& w) {
+            clerk.expect<TFAddOper>([&](TFAddOper& entry) {
+                type(entry, "DocJus", "DEPUNERE");
+                type(entry, "DataOp", c.DataOp);
+                type(entry, "Suma", "50");
+                if (c.asked == Asked::Enter)
+                    clerk.answerWithEnter(question);
+                else if (c.asked != Asked::No)
+                    clerk.answer(question, c.asked == Asked::Da ? Raspuns::Da : Raspuns::Nu);
+                typeKeys(entry, "\n");
+                EXPECT_EQ(clerk.said(), c.refused) << c.what;
+                if (!stored) {
+                    EXPECT_TRUE(entry.isVisible()) << c.what;
+                    EXPECT_EQ(focused(entry), "DataOp") << c.what;
+                }
+            });
+            test::click(w, "AddOpB");
+            type(w, "Data0", "16.03.2027");
+            EXPECT_THAT(balances(w).toStdString(), testing::StartsWith(c.carried)) << c.what;
+            type(w, "Data0", "15.03.2027");
+        });
+        EXPECT_EQ(all<RegCasa>().size(), before + stored) << c.what;
+    }
 }
 
 TEST_F(CashRegister, LetsOnlySupervisorsChangeAndOnlyManualEntries)

@@ -11,6 +11,9 @@
 
 namespace zumiro::test {
 
+/// The line that the balloon of a number stopped at a refused key adds to the reason.
+inline const std::string howToGoOn = "\nStergeti si scrieti din nou.";
+
 /// The control or menu entry with this objectName. Throws when there is none.
 QObject& findObject(const QWidget& window, const QString& name);
 

@@ -1,5 +1,6 @@
 #include "collections/store/cash_book/cash_book.h"
 
+#include "collections/store/posting.h"
 #include "core/store/settings_file.h"
 #include "platform/base/error.h"
 
@@ -59,6 +60,7 @@ QStringList cashEntryExplanations(Database& db)
 RegCasa addCashEntry(Database& db, RegCasa entry)
 {
     WriteTransaction tx(db);
+    requireOpenDay(tx, entry.DATAI);
     entry.IDRC = UrmatorulID(tx, "IDRC");
     tx.insert(entry);
     tx.commit();
@@ -68,6 +70,7 @@ RegCasa addCashEntry(Database& db, RegCasa entry)
 void changeCashEntry(Database& db, const RegCasa& entry)
 {
     WriteTransaction tx(db);
+    requireOpenDay(tx, entry.DATAI);
     const int found = tx.update<RegCasa>("IDRC", entry.IDRC, [&](RegCasa& stored) {
         const QString INCANUME = stored.INCANUME;
         stored = entry;

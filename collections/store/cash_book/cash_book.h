@@ -18,7 +18,8 @@ std::vector<RegCasa> loadCashEntries(Database& db, const SummaryScope& scope);
 /// The explanations that manual entries have so far, sorted.
 QStringList cashEntryExplanations(Database& db);
 
-/// Gives the entry with its IDRC.
+/// Gives the entry with its IDRC. Like a receipt, an entry bears a day of an open year that has come:
+/// these throw Error for any other.
 RegCasa addCashEntry(Database& db, RegCasa entry);
 /// The entry stays with the operator who made it. Throws Error when another computer has deleted it.
 void changeCashEntry(Database& db, const RegCasa& entry);

@@ -1,6 +1,8 @@
 #include "collections/ui/cash_book/entry_dialog.h"
 
 #include "collections/store/cash_book/cash_book.h"
+#include "collections/store/posting.h"
+#include "collections/ui/receipts/receipt_day.h"
 #include "core/rules/texts.h"
 
 namespace zumiro {
@@ -23,6 +25,7 @@ TFAddOper::TFAddOper(Desktop& desktop) : Dialog(desktop, "Taxe si Impozite")
     }));
     addConfirm("MBut1");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 void TFAddOper::GolesteOperatie()
@@ -70,9 +73,18 @@ bool TFAddOper::check()
     Nr->setValoare(Nr->whole());
     ui::require(!DocJus->currentText().isEmpty(), DocJus, "Lipseste Documentul justificativ!");
     ui::require(Suma->Valoare() > 0, Suma, "Lipseste Suma!");
+    // Cash of a day to come would stand in the balance that every day after it carries; a day gone by
+    // may have its register printed already.
+    const QDate day = DataOp->date();
+    if (!ui::guarded("Data operatiunii", [&] { requireOpenDay(db(), day); })) {
+        DataOp->setFocus();
+        return false;
+    }
+    if (!mayDateCashEntry(day, DataOp))
+        return false;
 
     const bool paid = TipOp->currentIndex() == Plata;
-    entry_.DATAI = DataOp->date();
+    entry_.DATAI = day;
     entry_.DOCJUS = DocJus->currentText();
     entry_.NR = Nr->whole();
     entry_.PLATIT = paid ? Suma->Valoare() : 0;

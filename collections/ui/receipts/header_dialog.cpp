@@ -12,6 +12,7 @@ TFModiChit::TFModiChit(Desktop& desktop) : Dialog(desktop, "Modificare")
     setBody(ui::form({{"Data", DinData}, {"Seria", Seria}, {"Numar", Numar}}));
     addConfirm("MBut1", "Modifica");
     addCancel("CloseBut", "Inchide");
+    askBeforeDroppingTyping();
 }
 
 bool TFModiChit::change(const Receipt& receipt)

@@ -8,13 +8,27 @@
 
 namespace zumiro {
 
-bool mayDateCashReceipt(QDate day, QWidget* dateField)
+namespace {
+
+bool mayDateCash(const QString& title, const QString& document, QDate day, QWidget* dateField)
 {
     const QDate today = os::today();
-    if (day >= today || askBeforeHarm("Data chitantei", backdatedCashQuestion(day, today)))
+    if (day >= today || askBeforeHarm(title, backdatedCashQuestion(document, day, today)))
         return true;
     dateField->setFocus();
     return false;
+}
+
+} // namespace
+
+bool mayDateCashReceipt(QDate day, QWidget* dateField)
+{
+    return mayDateCash("Data chitantei", "chitanta", day, dateField);
+}
+
+bool mayDateCashEntry(QDate day, QWidget* dateField)
+{
+    return mayDateCash("Data operatiunii", "operatiunea", day, dateField);
 }
 
 } // namespace zumiro

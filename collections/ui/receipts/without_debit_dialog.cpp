@@ -38,6 +38,7 @@ TFFaraDebit::TFFaraDebit(Desktop& desktop) : Dialog(desktop, "Operatiuni fara de
     });
     addConfirm("MemoBut", "&Opereaza");
     addCancel();
+    askBeforeDroppingTyping();
 
     for (QWidget* control : std::initializer_list<QWidget*>{PersFiz, PersJur, SMDBGrid1})
         skipOnEnter(control);
@@ -124,6 +125,7 @@ void TFFaraDebit::showLines(std::vector<LineWithoutDebit> lines)
 
 void TFFaraDebit::AddRowChit()
 {
+    ui::requireFinishedTyping(*Suma);
     ui::require(Grupa->currentIndex() >= 0, Grupa, "Nu ati ales grupa!");
     ui::require(Suma->whole() > 0, Suma, "Nu ati trecut suma!");
     const QDate day = DataOperatiune->date();

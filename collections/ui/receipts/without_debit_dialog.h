@@ -17,6 +17,7 @@ public:
 
 private:
     bool check() override;
+    bool holdsTypedLines() const override { return SMDBGrid1->count() > 0; }
     void layOut();
     void fillLevies();
     void TipOperatiuneChange();

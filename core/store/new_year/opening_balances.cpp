@@ -53,7 +53,7 @@ LastYearDebts loadLastYearDebts(Transaction& tx, bool withFees)
         .taxpayers = tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NOTAX"}),
         .balances = ByTaxpayer(
             tx.all<SoldCalc>({"IDGOS", "GRUPA", "SUMA", "REST", "SCUTIRE", "DATOR", "DEPOZ", "MAJOR"})),
-        .debits = ByTaxpayer(tx.all<Debit>({"IDGOS", "GRUPA", "PENDATA", "SUMAC"})),
+        .debits = ByTaxpayer(tx.all<Debit>({"IDGOS", "GRUPA", "CATEG", "PENDATA", "SUMAC"})),
         .fees = ByTaxpayer(withFees ? openFees(tx) : std::vector<Datorii>()),
     };
 }

@@ -60,6 +60,7 @@ TForm4::TForm4(Desktop& desktop)
     setBody(ui::row({ListView1, PageControl1}));
     addToButtonRow(ui::mainButton("SaveB", "Salveaza si inchide", Icon::Save, [this] { confirm(); }));
     addCancel("Button1");
+    askBeforeDroppingTyping();
     followSelection();
 }
 

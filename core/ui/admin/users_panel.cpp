@@ -85,6 +85,7 @@ TFAddUser::TFAddUser(Desktop& desktop)
     skipOnEnter(StergeParolaC);
     addConfirm("MemoBut", "Memoreaza");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<QString> TFAddUser::EditUtilizator(const QString& title, const UserAccount& account)

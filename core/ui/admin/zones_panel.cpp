@@ -61,6 +61,7 @@ TAddZonaF::TAddZonaF(Desktop& desktop) : Dialog(desktop, "Constante de calcul")
         {{"Localitatea", TarlaEdit}, {"Zona", ui::sized(ZonaBox, 70)}, {"Rangul", ui::sized(RangBox, 70)}}));
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<Id> TAddZonaF::EditZona(const QString& title, const DefZone& zone)

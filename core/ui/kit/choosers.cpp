@@ -35,6 +35,7 @@ public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     static constexpr int sizeColumn = 1;
+    static constexpr int typeColumn = 2;
     static constexpr int modifiedColumn = 3;
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -45,12 +46,10 @@ public:
             return QIdentityProxyModel::data(index, role);
         if (index.column() == modifiedColumn)
             return files.lastModified(file).toString("dd.MM.yyyy HH:mm");
-        if (index.column() == sizeColumn && !files.isDir(file)) {
-            const qint64 bytes = files.size(file);
-            return bytes < 1024 ? QString("%1 octeti").arg(bytes)
-                                : QLocale(QLocale::Romanian)
-                                      .formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-        }
+        // Whole bytes in our own word, grouped by thousands: "kB" is no word of the program's, and an
+        // archive is told from another of its day by its exact size.
+        if (index.column() == sizeColumn && !files.isDir(file))
+            return QLocale(QLocale::Romanian).toString(files.size(file)) + " octeti";
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -67,9 +66,12 @@ QStringList choose(QFileDialog::FileMode mode, const QString& title, const QStri
     static FileKinds kinds;
     dialog.setIconProvider(&kinds);
     dialog.setProxyModel(new RomanianDetails(&dialog));
-    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
-        details->header()->setSectionResizeMode(RomanianDetails::modifiedColumn,
-                                                QHeaderView::ResizeToContents);
+    // Our words are longer than the system's, so the columns take the width of what they hold.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        for (const int column :
+             {RomanianDetails::sizeColumn, RomanianDetails::typeColumn, RomanianDetails::modifiedColumn})
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     if (mode == QFileDialog::AnyFile) {

@@ -1,6 +1,5 @@
 #include "core/ui/kit/dialog.h"
 
-#include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/look.h"
 #include "core/ui/kit/message.h"
 #include "core/ui/kit/modal.h"
@@ -83,8 +82,13 @@ bool Dialog::run()
 void Dialog::done(int result)
 {
     // A second Esc or click that was already on its way must not change the answer.
-    if (isVisible())
-        QDialog::done(result);
+    if (!isVisible())
+        return;
+    for (QLineEdit* line : findChildren<QLineEdit*>()) {
+        if (auto* edit = dynamic_cast<KeyedEdit*>(line))
+            edit->forgetStop();
+    }
+    QDialog::done(result);
 }
 
 QLabel* Dialog::setHeading(const QString& text, Icon icon)
@@ -143,15 +147,7 @@ void Dialog::confirm()
         return;
     const QScopedValueRollback once(confirming_, true);
     ui::guarded([this] {
-        // A number whose typing stopped at a refused key holds only what came before that key.
-        for (QLineEdit* line : findChildren<QLineEdit*>()) {
-            if (auto* edit = dynamic_cast<KeyedEdit*>(line); edit && edit->isVisible())
-                ui::require(!edit->isStopped(), edit, edit->refusal());
-        }
-        for (QDateEdit* picker : findChildren<QDateEdit*>()) {
-            if (auto* date = dynamic_cast<DateEdit*>(picker); date && date->isVisible() && date->isEnabled())
-                ui::require(date->isComplete(), date, "Data incorecta!");
-        }
+        ui::requireFinishedTyping(*this);
         if (check())
             accept();
     });
@@ -180,7 +176,7 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         EnterTab();
         return;
     }
-    if (event->matches(QKeySequence::Cancel) && guardsTyping_ && wasTyped() &&
+    if (event->matches(QKeySequence::Cancel) && guardsTyping_ && (wasTyped() || holdsTypedLines()) &&
         !askBeforeHarm(headingText_->text().isEmpty() ? windowTitle() : headingText_->text(),
                        "Datele completate nu au fost memorate.\nRenuntati la ele?", TipMesaj::Atentie))
         return;

@@ -60,6 +60,9 @@ protected:
     /// For a window that gathers typing: once a field differs from what the window was shown with, Esc
     /// asks before it throws that away, with NU under Enter, so that a key pressed by habit keeps it.
     void askBeforeDroppingTyping() { guardsTyping_ = true; }
+    /// Whether the window holds typing beside its fields, such as the lines put on a receipt, that Esc
+    /// would throw away as well.
+    virtual bool holdsTypedLines() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "core/ui/kit/grid_view.h"
 
+#include "core/ui/kit/balloon.h"
 #include "core/ui/kit/number_edits.h"
 
 #include <QApplication>
@@ -124,12 +125,14 @@ protected:
     /// Qt would keep the typed value only later, after the window has acted on Enter.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        // A number whose typing stopped at a refused key keeps Tab for its balloon.
+        // A number whose typing stopped at a refused key keeps Tab for its balloon, and stays open when
+        // the focus goes elsewhere, so that no button takes the number that the key cut short.
         const auto* keyed = dynamic_cast<KeyedEdit*>(editor);
         const bool tab =
             event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
                                                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab);
-        if (ui::isEnter(event) || (tab && keyed && keyed->isStopped()))
+        const bool kept = tab || event->type() == QEvent::FocusOut;
+        if (ui::isEnter(event) || (kept && keyed && keyed->isStopped()))
             return false;
         return QStyledItemDelegate::eventFilter(editor, event);
     }
@@ -339,6 +342,28 @@ void GridView::enterPressed(QKeyEvent* event)
         setPosition(position() + 1);
     else
         event->ignore();
+}
+
+/// A click on another cell would store the number of a stopped typing, cut short; the balloon says so.
+bool GridView::keepsStoppedTyping()
+{
+    auto* editor = dynamic_cast<KeyedEdit*>(indexWidget(currentIndex()));
+    if (!editor || !editor->isStopped())
+        return false;
+    ArataProblema(editor->refusal(), editor);
+    return true;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    if (!keepsStoppedTyping())
+        QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!keepsStoppedTyping())
+        QTableView::mouseDoubleClickEvent(event);
 }
 
 void GridView::resizeEvent(QResizeEvent* event)

@@ -73,6 +73,8 @@ protected:
     void replaceRows(const std::function<int()>& replace);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -83,6 +85,7 @@ private:
 
     std::vector<int> sortedOrder() const;
     void enterPressed(QKeyEvent* event);
+    bool keepsStoppedTyping();
     void fitColumns();
 
     std::vector<Heading> headings_;

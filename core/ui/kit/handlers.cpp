@@ -3,6 +3,7 @@
 #include "core/ui/kit/balloon.h"
 #include "core/ui/kit/date_edit.h"
 #include "core/ui/kit/message.h"
+#include "core/ui/kit/number_edits.h"
 #include "platform/base/error.h"
 #include "platform/os/shell.h"
 
@@ -34,9 +35,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A date that names no day keeps Enter for its balloon.
+        // A date that names no day, and a number whose typing stopped, keep Enter for their balloon.
         const auto* date = dynamic_cast<DateEdit*>(watched);
-        if (!isEnter(event) || (date && !date->isComplete()))
+        const auto* number = dynamic_cast<KeyedEdit*>(watched);
+        if (!isEnter(event) || (date && !date->isComplete()) || (number && number->isStopped()))
             return false;
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             guarded(handler_);
@@ -114,6 +116,22 @@ void require(bool condition, QWidget* control, const QString& problem)
 {
     if (!condition)
         throw FieldProblem{control, problem};
+}
+
+void requireFinishedTyping(const QWidget& scope)
+{
+    QList<QLineEdit*> lines = scope.findChildren<QLineEdit*>();
+    if (auto* itself = qobject_cast<QLineEdit*>(const_cast<QWidget*>(&scope)))
+        lines.prepend(itself);
+    for (QLineEdit* line : lines) {
+        auto* edit = dynamic_cast<KeyedEdit*>(line);
+        if (edit && edit->isStopped() && edit->isEnabled() && !edit->isReadOnly() && isShownButForTabs(*edit))
+            require(false, edit, edit->refusal());
+    }
+    for (QDateEdit* picker : scope.findChildren<QDateEdit*>()) {
+        if (auto* date = dynamic_cast<DateEdit*>(picker); date && date->isVisible() && date->isEnabled())
+            require(date->isComplete(), date, "Data incorecta!");
+    }
 }
 
 void onClick(QAbstractButton* button, Handler handler)

@@ -26,6 +26,11 @@ void reportFailure();
 
 /// Unless the condition holds, leaves the running handler and points the balloon at the control.
 void require(bool condition, QWidget* control, const QString& problem);
+/// Leaves the running handler, with the balloon and the focus on the field, while a field of the scope
+/// (the scope itself included) holds a typing cut short: a number stopped at a refused key, which holds
+/// only what came before it, or a date that names no day. Every road that saves or posts what was typed
+/// asks this first: a button, a key, a question answered DA.
+void requireFinishedTyping(const QWidget& scope);
 
 /// `ui::on(edit, &QLineEdit::editingFinished, [this] { ... })`
 template <class Sender, class Signal>

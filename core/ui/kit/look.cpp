@@ -35,10 +35,15 @@ void drawButton(QPainter& painter, const QStyleOption& option)
     else if (enabled && (option.state & QStyle::State_MouseOver))
         fill = filled ? fill.lighter(112) : colour::paleBlue;
 
-    if (option.state & QStyle::State_HasFocus)
-        drawCard(painter, option.rect, fill, filled ? colour::text : colour::blue, 2);
-    else
+    if (!(option.state & QStyle::State_HasFocus)) {
         drawCard(painter, option.rect, fill, filled ? fill.darker(115) : colour::line.darker(108));
+        return;
+    }
+    // The button that Enter presses must be told at a glance: a dark edge alone is lost on a dark
+    // fill, so a filled button shows a white ring inside its edge.
+    drawCard(painter, option.rect, fill, filled ? colour::navy : colour::blue, 2);
+    if (filled)
+        drawCard(painter, option.rect.adjusted(3, 3, -3, -3), Qt::transparent, colour::white, 1.5);
 }
 
 void drawGroup(QPainter& painter, const QStyleOptionGroupBox& group)

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace zumiro {
 
@@ -30,8 +32,23 @@ constexpr const char* tooManyDigits = "Numarul are prea multe cifre!";
 constexpr const char* tooManyDecimals = "Numarul are prea multe zecimale!";
 constexpr const char* notNegative = "Numarul nu poate fi negativ!";
 constexpr const char* misplaced = "Numar incorect!";
+// A typing that stopped takes no key until it is put right, so the balloon says how: in an empty field
+// as well, since a digit typed after a refused minus would make the number positive unseen.
+constexpr const char* goOn = "Stergeti si scrieti din nou.";
 
 } // namespace
+
+bool ui::isShownButForTabs(const QWidget& control)
+{
+    for (const QWidget* holder = &control; !holder->isWindow(); holder = holder->parentWidget()) {
+        const QWidget* parent = holder->parentWidget();
+        const bool tabPage = qobject_cast<const QStackedWidget*>(parent) &&
+                             qobject_cast<const QTabWidget*>(parent->parentWidget());
+        if (holder->isHidden() && !tabPage)
+            return false;
+    }
+    return control.window()->isVisible();
+}
 
 void KeyedEdit::Typing::erase(QChar key)
 {
@@ -63,11 +80,16 @@ QSize KeyedEdit::sizeHint() const
             QLineEdit::sizeHint().height()};
 }
 
+QString KeyedEdit::refusal() const
+{
+    return isStopped() ? stopped_ + '\n' + goOn : QString();
+}
+
 bool KeyedEdit::keepsLeaving()
 {
     if (!isStopped() || isReadOnly())
         return false;
-    ArataProblema(stopped_, this);
+    ArataProblema(refusal(), this);
     return true;
 }
 
@@ -87,10 +109,12 @@ void KeyedEdit::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
 }
 
-/// A window closed, or a page turned, leaves nothing to put right.
+/// A window closed, or a field that no longer applies, leaves nothing to put right; a turned page of
+/// tabs is still to be saved.
 void KeyedEdit::hideEvent(QHideEvent* event)
 {
-    stopped_.clear();
+    if (!ui::isShownButForTabs(*this))
+        stopped_.clear();
     QLineEdit::hideEvent(event);
 }
 
@@ -127,7 +151,7 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
     if (erases || hasSelectedText())
         stopped_.clear();
     if (isStopped() && !isReadOnly()) {
-        ArataProblema(stopped_, this);
+        ArataProblema(refusal(), this);
         return;
     }
     Typing typing{text(), hasSelectedText() ? selectionStart() : cursorPosition(), hasSelectedText()};
@@ -136,7 +160,7 @@ void KeyedEdit::keyPressEvent(QKeyEvent* event)
     const Outcome outcome = isReadOnly() ? Outcome::Refused : apply(typing, key);
     if (outcome != Outcome::Applied && !erases && stopsAtRefusal_ && !isReadOnly()) {
         stopped_ = typing.problem.isEmpty() ? QString(misplaced) : typing.problem;
-        ArataProblema(stopped_, this);
+        ArataProblema(refusal(), this);
         // The next key would type over a selection that the refused one left, and start afresh.
         deselect();
     }

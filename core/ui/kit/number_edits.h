@@ -17,10 +17,13 @@ public:
     /// another number of the digits around it ("7.5" is not 75). Until then the keys that would leave
     /// the field (Enter, Tab, Up, Down) only show the balloon again: a clerk who types without looking
     /// would otherwise put the rest of the number into the next field, and the next field's value
-    /// after it. The window refuses to be confirmed meanwhile.
+    /// after it. Nothing saves or posts meanwhile (`ui::requireFinishedTyping`). The stop outlives a
+    /// turned page of tabs, whose fields the window saves with the rest, and ends when the window closes.
     bool isStopped() const { return !stopped_.isEmpty(); }
-    /// Why the typing stopped; empty when it did not.
-    const QString& refusal() const { return stopped_; }
+    /// What the balloon says of a stopped typing: why it stopped, and how to go on. Empty when it did not.
+    QString refusal() const;
+    /// For a window that closes: a field on a page of tabs not shown hears nothing of it.
+    void forgetStop() { stopped_.clear(); }
 
 protected:
     /// The text and the caret while a key is being applied.
@@ -119,6 +122,14 @@ private:
     int maskZec_;
     bool enteredByClick_ = false;
 };
+
+namespace ui {
+
+/// Shown, or hidden only because the page of tabs that holds it is not the one shown, in a window that
+/// is: a page that the user turns, whose fields wait for the window's save with the rest.
+bool isShownButForTabs(const QWidget& control);
+
+} // namespace ui
 
 /// A personal numeric code.
 class TCNPEdit : public KeyedEdit {

@@ -7,6 +7,7 @@ TForm5::TForm5(Desktop& desktop) : Dialog(desktop, "Utilizator")
     setBody(ui::form({{"Parola noua", Edit1}, {"Verifica parola", Edit2}, {"Legitimatia", Edit3}}));
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<TForm5::Account> TForm5::EditCont(const Account& current)

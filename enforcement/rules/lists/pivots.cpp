@@ -1,6 +1,5 @@
 #include "enforcement/rules/lists/pivots.h"
 
-#include "core/rules/penalties.h"
 #include "core/rules/taxes.h"
 #include "enforcement/rules/closing_balance.h"
 #include "enforcement/rules/list_lines.h"
@@ -82,17 +81,13 @@ bool isInAmountRange(Lei total, const CollectCriteria& criteria)
     return !range || (total.whole() >= range->SumMin.whole() && total.whole() <= range->SumMax.whole());
 }
 
-void addOverpaidTax(LevyPivot& pivot, PivotLine& line, const TaxDue& tax, const std::vector<DebitDue>& debits,
-                    QDate today)
+/// The penalties are the tax's and those that its debits bear at the desk.
+void addOverpaidTax(LevyPivot& pivot, PivotLine& line, const TaxDue& tax, const std::vector<DebitDue>& debits)
 {
     Lei debited;
-    Lei penalties = tax.MAJOR1;
     for (const DebitDue& debit : debits) {
-        if (debit.GRUPA != tax.GRUPA)
-            continue;
-        debited += debit.SUMAC;
-        if (debit.CATEG == u"Taxa")
-            penalties += CalcMajorari(false, debit.SUMAC, today, debit.DINDATA);
+        if (debit.GRUPA == tax.GRUPA)
+            debited += debit.SUMAC;
     }
     if (tax.DEPLATA + debited >= 0)
         return;
@@ -101,7 +96,7 @@ void addOverpaidTax(LevyPivot& pivot, PivotLine& line, const TaxDue& tax, const 
     LevyAmounts& amounts = pivot.amountsOf(line, tax.GRUPA);
     amounts.arrears += balance.SOLDLR;
     amounts.current += balance.SOLDAVANS;
-    amounts.currentPenalty += penalties;
+    amounts.currentPenalty += balance.SOLDMAJ;
 }
 
 } // namespace
@@ -224,7 +219,7 @@ LevyPivot overpaymentPivot(const TownAccounts& town, QDate today, Progress& prog
         const AmountsDue due = listedAmountsDue(town.of(taxpayer), today);
         PivotLine line{&taxpayer};
         for (const TaxDue& tax : due.Ti)
-            addOverpaidTax(pivot, line, tax, due.Td, today);
+            addOverpaidTax(pivot, line, tax, due.Td);
         for (const auto& [GRUPA, fees] : feesByLevy(due.Tt)) {
             if (fees.total() < 0)
                 addFees(pivot.amountsOf(line, GRUPA), fees);

@@ -30,6 +30,7 @@ TAlegeROLF::TAlegeROLF(Desktop& desktop) : Dialog(desktop, "Alege un ROL")
     }));
     addConfirm("MemoBut", "Am ales");
     addCancel();
+    askBeforeDroppingTyping();
     ui::onChange(SatulX, [this] { fillDebtors(); });
 }
 
@@ -131,6 +132,7 @@ TConFRSet::TConFRSet(Desktop& desktop) : Dialog(desktop, "Stabileste numarul Con
     setBody(ui::row({"Numarul Confirmarii\nde primire a debitelor", Numar}));
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<std::int64_t> TConFRSet::StabilesteNumar()

@@ -71,6 +71,7 @@ TAddNrTitlu::TAddNrTitlu(Desktop& desktop) : Dialog(desktop, "Popriri")
     }));
     addConfirm("MemoBut", "Adauga");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<Popriri> TAddNrTitlu::CereTitlu()

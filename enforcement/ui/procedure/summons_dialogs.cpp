@@ -18,6 +18,7 @@ void SummonsDialog::setFields(const std::vector<ui::Captioned>& fields)
     setBody(ui::form(lines));
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 bool SummonsDialog::ask(const Somatii& summons)

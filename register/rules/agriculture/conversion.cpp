@@ -44,14 +44,6 @@ std::size_t columnOfZone(const QString& zone, std::size_t columns)
 
 } // namespace
 
-DefZone zoneOfLocality(const QString& locality, std::span<const DefZone> zones, const Settings& settings)
-{
-    const auto zone = std::ranges::find(zones, locality, &DefZone::LOCALIT);
-    if (zone != zones.end() && !zone->ZONA.isEmpty())
-        return *zone;
-    return {.ZONA = settings.text("ComboBox2"), .RANG = settings.text("ComboBox3")};
-}
-
 Gospodar importedTaxpayer(const RaHousehold& household, const RaVolume& volume)
 {
     const int type = volume.TIPRA;

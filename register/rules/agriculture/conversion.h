@@ -3,6 +3,7 @@
 #include "core/rules/rows.h"
 #include "core/rules/settings.h"
 #include "register/rules/agriculture/register_rows.h"
+#include "register/rules/buildings.h"
 
 #include <span>
 
@@ -11,9 +12,6 @@
 namespace zumiro {
 
 inline constexpr Fixed squareMetresPerHectare = 10'000;
-
-/// The locality's zone and rank, or the town hall's defaults when it has none.
-DefZone zoneOfLocality(const QString& locality, std::span<const DefZone> zones, const Settings& settings);
 
 /// Throws Error for a type of volume that does not exist, and for a roll number that would be cut.
 Gospodar importedTaxpayer(const RaHousehold& household, const RaVolume& volume);

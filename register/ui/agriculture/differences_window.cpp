@@ -131,6 +131,7 @@ void TDifTRA::post(const BorderouControls& borderou)
 {
     if (refusedAtThisLevel(session(), Restricted::ComparaTerenuri) || refusedInClosedYear(settings()))
         return;
+    ui::requireFinishedTyping(*borderou.number);
     const BorderouTexts& texts = borderouTexts[int(borderou.kind)];
     const std::int64_t NR = borderou.number->whole();
     ui::require(NR >= 1, borderou.number, "Lipsa Numar borderou!");

@@ -2,6 +2,7 @@
 
 #include "core/rules/taxes.h"
 #include "core/rules/texts.h"
+#include "core/store/lookups.h"
 #include "platform/os/clock.h"
 #include "register/rules/building_tax.h"
 #include "register/rules/buildings.h"
@@ -50,7 +51,13 @@ std::optional<Pag2> TCladAddF::ShowCladire(const Gospodar& owner, const std::opt
 {
     naturalPerson_ = isNaturalPerson(owner);
     isNew_ = !building;
-    building_ = building.value_or(newBuilding(owner.IDGOS, settings(), os::today()));
+    // Most buildings stand where their owner lives, so a new one starts in the zone and rank of the
+    // owner's locality; they set its tax, and the clerk changes them for one that stands elsewhere.
+    if (building)
+        building_ = *building;
+    else
+        building_ =
+            newBuilding(owner.IDGOS, zoneOfLocality(owner.SATUL, loadZones(db()), settings()), os::today());
     setHeading(isNew_ ? "Adaugare Cladire" : "Modificare cladire");
     PregatesteCladire();
     return run() ? std::optional(building_) : std::nullopt;

@@ -136,7 +136,7 @@ void BuildingFields::store(Pag2& building, const Settings& settings) const
         building.RANG = Rang->currentIndex();
         building.APT8 = Apt8->isChecked() ? "DA" : "NU";
     } else {
-        const Pag2 blank = newBuilding(building.IDGOS, settings, os::today());
+        const Pag2 blank = newBuilding(building.IDGOS, defaultZone(settings), os::today());
         building.SUPRAFD = 0;
         building.ANUL = yearNotAsked;
         building.CODMAT = 0;

@@ -58,6 +58,7 @@ TCladVanzF::TCladVanzF(Desktop& desktop) : Dialog(desktop, "Vanzare Constructie"
         ui::form({{"Data vanzarii", ui::row({DataVanz, ui::stretch})}, {"Document / Observatii", ObsOut}}));
     addConfirm("MemoBut", "Am ales");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 std::optional<Pag2> TCladVanzF::ShowVanzare(const Pag2& building)

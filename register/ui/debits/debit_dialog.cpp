@@ -51,6 +51,7 @@ TAddImpozit::TAddImpozit(Desktop& desktop)
               [this] { this->desktop().window<TFClasificare>().ArataNomenclator(); });
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
     ui::onChange({ImpozitBox, CategBox, intravilan_.category, ITMCategBox}, [this] { showWhatApplies(); });
 }
 

@@ -22,6 +22,7 @@ TFTaxe::TFTaxe(Desktop& desktop) : Dialog(desktop, "Taxe / Amenzi")
     addButton("CoduriClas", "Coduri clasificare", Icon::List, [this] { CoduriClasClick(); });
     addConfirm();
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 void TFTaxe::ResetTaxa()

@@ -26,6 +26,7 @@ TFAddTaxaFixa::TFAddTaxaFixa(Desktop& desktop) : Dialog(desktop, {})
     }));
     addConfirm("MemoBut", "Adauga");
     addCancel();
+    askBeforeDroppingTyping();
 
     Varsta0->setDate(os::today().addYears(-110));
     Varsta1->setDate(os::today().addYears(-18));

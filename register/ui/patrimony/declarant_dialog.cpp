@@ -33,6 +33,7 @@ TANAFF::TANAFF(Desktop& desktop) : Dialog(desktop, "XML ANAF - PatrimVen")
     skipOnEnter(Initial);
     addConfirm("MemoBut", "Creaza XML");
     addCancel();
+    askBeforeDroppingTyping();
 }
 
 void TANAFF::ShowXmlAnaf()

@@ -51,6 +51,7 @@ TDetaliiAutoF::TDetaliiAutoF(Desktop& desktop) : Dialog(desktop, "Detalii Auto")
     }));
     addConfirm("MemoBut", "Memoreaza");
     addCancel();
+    askBeforeDroppingTyping();
 
     // The fields stay where they are when one of these comes or goes.
     for (QWidget* optional : std::initializer_list<QWidget*>{NrInmatLab, NrInmat, HIBpeste50}) {

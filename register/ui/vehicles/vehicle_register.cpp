@@ -14,15 +14,10 @@
 namespace zumiro {
 namespace {
 
-auto numberOf(std::int64_t AutoDet::*column)
-{
-    return [column](const AutoDet& vehicle) { return QString::number(vehicle.*column); };
-}
-
 /// A vehicle still held has no record of its removal.
 QString removalRecordNumber(const AutoDet& vehicle)
 {
-    return isRemoved(vehicle) ? QString::number(vehicle.PVOutNr) : QString();
+    return isRemoved(vehicle) ? recordNumberText(vehicle.PVOutNr) : QString();
 }
 
 } // namespace
@@ -54,8 +49,9 @@ TDetAutoF::TDetAutoF(Desktop& desktop)
 
 QWidget* TDetAutoF::entryPanel()
 {
-    QBoxLayout* record = ui::row(
-        {detail("PVInNr", numberOf(&AutoDet::PVInNr)), " / ", dateDetail("DataInS", &AutoDet::DataIn)});
+    QBoxLayout* record =
+        ui::row({detail("PVInNr", [](const AutoDet& vehicle) { return recordNumberText(vehicle.PVInNr); }),
+                 " / ", dateDetail("DataInS", &AutoDet::DataIn)});
     return ui::group("Luarea in evidenta",
                      ui::column({
                          ui::form({

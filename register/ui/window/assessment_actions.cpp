@@ -39,7 +39,7 @@ void assessOneFile(Session& session, const Gospodar& taxpayer)
         CalcDebite(session.db, taxpayer.IDGOS, session.settings);
     }
     logAndTell(session, taxpayer.ROL, "Adaugat la plata", assessmentTitle,
-               taxpayer.ROL + " a fost adaugat la plata.");
+               "ROL-ul " + taxpayer.ROL + " a fost adaugat la plata.");
 }
 
 bool assessEveryFile(Session& session, const QString& logRoll)

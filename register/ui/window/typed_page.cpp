@@ -76,6 +76,7 @@ bool TypedPage::SalveazaPagina()
         return false;
     }
     const bool saved = ui::guarded([this] {
+        ui::requireFinishedTyping(*this);
         checkFields();
         write();
     });

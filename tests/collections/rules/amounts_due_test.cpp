@@ -93,7 +93,7 @@ TEST(AmountsDue, OfFeesAndDebits)
     ASSERT_EQ(list.Tt.size(), 2u);
     EXPECT_EQ(list.Tt[1].CUR1, 45);
     EXPECT_EQ(list.Td.size(), 4u);
-    EXPECT_EQ(list.total(), 7 + 65 + 105 + 200 - 30);
+    EXPECT_EQ(list.total(), 7 + 65 + 105 + 210 - 30) << "the fee bears its penalty in the lists too";
 
     account.taxpayer.NOTAX = "DA";
     EXPECT_EQ(CalcGrilePlata(account, june15, {}).total(), 65 + 100 + 200 - 30);

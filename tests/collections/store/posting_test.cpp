@@ -190,13 +190,20 @@ TEST_F(Receipts, AReceiptBelongsToTheYear)
     EXPECT_EQ(all<Chitante>().size(), 2u) << "the first and the last day are the year's";
 }
 
-TEST_F(Receipts, AReceiptBearsADayThatHasCome)
+TEST_F(Receipts, AReceiptOrACashEntryBearsADayThatHasCome)
 {
     const ReceiptHolder holder{.NUMEP = "VOICU ILIE", .PLATNUME = "VOICU ILIE"};
     const QDate january11(2027, 1, 11);
     setToday(january11);
     const Id printed = pay(*this, {{20}}, january11).head().IDCHIT;
-    enum class Kind { Desk, WithoutDebit, Transfer, NewDate };
+    const RegCasa entry =
+        addCashEntry(db, {.DATAI = january11, .DOCJUS = "DEPUNERE", .INCANUME = "ADMIN", .PLATIT = 70});
+    enum class Kind { Desk, WithoutDebit, Transfer, NewDate, CashEntry, CashEntryMoved };
+    const auto moved = [&](QDate day) {
+        RegCasa changed = entry;
+        changed.DATAI = day;
+        return changed;
+    };
     const auto post = [&](Kind kind, QDate day) {
         switch (kind) {
         case Kind::Desk: return void(pay(*this, {{1}}, day));
@@ -206,7 +213,15 @@ TEST_F(Receipts, AReceiptBearsADayThatHasCome)
             return void(postWithoutDebit(db, {TIP, {}, holder, {{holder, day, "Paza", {}, 9}}}, user));
         }
         case Kind::NewDate: return changeReceiptHeader(db, printed, day, {"AB", 41});
+        case Kind::CashEntry:
+            return void(
+                addCashEntry(db, {.DATAI = day, .DOCJUS = "PLUS", .INCANUME = "ADMIN", .INCASAT = 5}));
+        case Kind::CashEntryMoved: return changeCashEntry(db, moved(day));
         }
+    };
+    const auto stored = [&] { return all<Chitante>().size() + all<RegCasa>().size(); };
+    const auto adds = [](Kind kind) {
+        return kind == Kind::NewDate || kind == Kind::CashEntryMoved ? 0u : 1u;
     };
     const struct {
         const char* what;
@@ -235,26 +250,45 @@ TEST_F(Receipts, AReceiptBearsADayThatHasCome)
          Kind::WithoutDebit,
          PrimaZiAn(),
          "nu a venit inca"},
+        // Every later day's balance would carry cash entered for a day to come.
+        {"a cash-register entry on 20.01, on 11.01",
+         january11,
+         Kind::CashEntry,
+         {2027, 1, 20},
+         "Data 20.01.2027 nu a venit inca: azi este 11.01.2027!\n"},
+        {"a cash-register entry moved to tomorrow",
+         january11,
+         Kind::CashEntryMoved,
+         {2027, 1, 12},
+         "nu a venit inca"},
+        {"a cash-register entry of 2026",
+         january11,
+         Kind::CashEntry,
+         {2026, 12, 31},
+         "nu este in anul fiscal 2027"},
         // The windows ask the cashier about an earlier day; what she confirmed is stored.
         {"six days back", january11, Kind::Desk, {2027, 1, 5}, ""},
         {"without debit, six days back", january11, Kind::WithoutDebit, {2027, 1, 5}, ""},
         {"today", january11, Kind::Desk, january11, ""},
+        {"a cash-register entry, six days back", january11, Kind::CashEntry, {2027, 1, 5}, ""},
+        {"a cash-register entry moved six days back", january11, Kind::CashEntryMoved, {2027, 1, 5}, ""},
         {"moved to the last day, on it", UltimaZiAn(), Kind::NewDate, UltimaZiAn(), ""},
         {"after the year, its last day", {2028, 1, 10}, Kind::Desk, UltimaZiAn(), ""},
     };
     for (const auto& c : cases) {
         setToday(c.today);
-        const std::size_t before = all<Chitante>().size();
+        const std::size_t before = stored();
         if (c.problem.empty()) {
             EXPECT_NO_THROW(post(c.kind, c.DATAI)) << c.what;
-            EXPECT_EQ(all<Chitante>().size(), before + (c.kind == Kind::NewDate ? 0 : 1)) << c.what;
+            EXPECT_EQ(stored(), before + adds(c.kind)) << c.what;
         } else {
             EXPECT_THAT([&] { post(c.kind, c.DATAI); }, FailsWith(c.problem)) << c.what;
-            EXPECT_EQ(all<Chitante>().size(), before) << c.what;
+            EXPECT_EQ(stored(), before) << c.what;
         }
     }
     const std::vector<Chitante> lines = all<Chitante>();
     EXPECT_EQ(std::ranges::find(lines, printed, &Chitante::IDCHIT)->DATAI, UltimaZiAn()) << "moved once only";
+    EXPECT_EQ(all<RegCasa>().front(), moved({2027, 1, 5})) << "moved back only";
 }
 
 TEST_F(Receipts, AreCancelledInReverseOrderWhateverTheirDates)

@@ -102,7 +102,7 @@ TEST_F(Desk, AKeyRefusedInAnAmountKeepsTheNextRowOutOfIt)
 {
     atDesk([&](TGospodarieF& desk) {
         typeTax(desk, 0, "5a4\n30\n");
-        EXPECT_EQ(clerk.balloon(), "CellEditor: Aici se scrie doar un numar!");
+        EXPECT_EQ(clerk.balloon(), "CellEditor: Aici se scrie doar un numar!" + howToGoOn);
         EXPECT_EQ(desk.focusWidget()->property("text"), "5");
         screenshot(desk, "TGospodarieF-stopped");
         EXPECT_THAT(gridColumn(desk, "SMDBGrid2", "ACHITA"), ElementsAre("", ""));
@@ -225,7 +225,7 @@ TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
                     type(dialog, "DinData", c.DinData);
                 const QString question =
                     "Chitanta va purta data 05.01.2027, dar azi este 11.01.2027!\n"
-                    "Registrul de casa din 05.01.2027, poate listat deja, se va schimba.";
+                    "Registrul de casa din 05.01.2027, care poate fi deja listat, se va schimba.";
                 if (c.asked == Asked::Enter)
                     clerk.answerWithEnter(question);
                 else if (c.asked == Asked::Da)
@@ -247,6 +247,46 @@ TEST_F(Desk, TakesMoneyOnADayThatHasComeAndAsksBeforeAnEarlierOne)
             EXPECT_EQ(all<Chitante>().size(), before) << c.what;
         }
     }
+}
+
+/// The pixels of a button that its focus changes from the same place without it by a lightness of 100
+/// or more: a ring that a cashier sees at a glance, not a shade of the edge.
+int ringPixels(QWidget& window, const QString& button, const QString& elsewhere)
+{
+    // A window that the test opens is not always made active by the platform of the tests.
+    QApplication::setActiveWindow(&window);
+    auto& pressed = find<QPushButton>(window, button);
+    pressed.setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(pressed.hasFocus()) << button.toStdString();
+    const QImage focusedLook = pressed.grab().toImage();
+    find<QWidget>(window, elsewhere).setFocus(Qt::TabFocusReason);
+    const QImage plainLook = pressed.grab().toImage();
+    pressed.setFocus(Qt::TabFocusReason);
+    int standing = 0;
+    for (int y = 0; y < focusedLook.height(); ++y) {
+        for (int x = 0; x < focusedLook.width(); ++x) {
+            const int lighter =
+                focusedLook.pixelColor(x, y).lightness() - plainLook.pixelColor(x, y).lightness();
+            standing += std::abs(lighter) >= 100;
+        }
+    }
+    return standing;
+}
+
+TEST_F(Desk, TheOperateButtonThatHoldsTheFocusShowsARing)
+{
+    const auto shows = [](QWidget& window, const QString& button, const QString& elsewhere) {
+        const QSize size = find<QWidget>(window, button).size();
+        // At least half the way round the button.
+        EXPECT_GE(ringPixels(window, button, elsewhere), size.width() + size.height())
+            << button.toStdString();
+        screenshot(window, "focus-" + button);
+    };
+    atDesk([&](TGospodarieF& desk) {
+        shows(desk, "OperBut", "LaData");
+        typeTax(desk, 0, "100");
+        operate(desk, [&](TChitantaF& dialog) { shows(dialog, "OperButP", "PlatitorE"); });
+    });
 }
 
 TEST_F(Desk, TheConfirmationOpensOnItsButtonAndItsKindChangesOnlyByChoice)

@@ -63,5 +63,60 @@ TEST(CarryOver, OwesWhatTheCreditLeavesInTheOrderOfAPayment)
     }
 }
 
+TEST(CarryOver, DebitDocumentsOpenWithWhatTheDeskShowed)
+{
+    // On 31 December 2026 a document due from 31 March is 9 months late, one from 1 October 2.
+    const QDate march31(2026, 3, 31);
+    const QDate october1(2026, 10, 1);
+    const struct {
+        const char* what;
+        SoldCalc balance;
+        std::vector<Debit> debits;
+        bool spared;
+        std::array<Lei, 3> arrearsPenaltiesCredit;
+    } cases[] = {
+        {"a sale bears no penalty, though it was left above 0: 891 - 926 + 552, and 262",
+         {.SUMA = 39, .DATOR = 891, .DEPOZ = 926, .MAJOR = 552},
+         {{.CATEG = "Vanzare", .PENDATA = {2026, 6, 24}, .SUMAC = 262}},
+         false,
+         {262, 552 - (926 - 891), 0}},
+        {"one spared penalties bears none on a debit either, here 2.34 times 416 since 2011",
+         {.DATOR = 33},
+         {{.CATEG = "Majorare", .PENDATA = {2011, 9, 15}, .SUMAC = 416}},
+         true,
+         {33 + 416, 0, 0}},
+        {"a purchase, an increase and a fee bear 9 % or 2 %",
+         {},
+         {{.CATEG = "Cumparare", .PENDATA = march31, .SUMAC = 300},
+          {.CATEG = "Majorare", .PENDATA = october1, .SUMAC = 200},
+          {.CATEG = "Taxa", .PENDATA = march31, .SUMAC = 100}},
+         false,
+         {300 + 200 + 100, 27 + 4 + 9, 0}},
+        {"nothing is late before its PENDATA, and an amount below 0 bears nothing",
+         {},
+         {{.CATEG = "Taxa", .PENDATA = {2027, 1, 31}, .SUMAC = 100},
+          {.CATEG = "Cumparare", .PENDATA = march31, .SUMAC = -40}},
+         false,
+         {100 - 40, 0, 0}},
+        {"a decrease larger than the arrears leaves a credit, and their penalties stay: 5 and 12 % of 100",
+         {.DATOR = 100, .MAJOR = 5},
+         {{.CATEG = "Reducere", .PENDATA = march31, .SUMAC = -150},
+          {.CATEG = "Vanzare", .PENDATA = march31, .SUMAC = -30}},
+         false,
+         {0, 5 + 12, 150 + 30 - 100}},
+    };
+    for (const auto& c : cases) {
+        SoldCalc balance = c.balance;
+        balance.GRUPA = impozitExtravilan;
+        std::vector<Debit> debits = c.debits;
+        for (Debit& debit : debits)
+            debit.GRUPA = impozitExtravilan;
+        const Gospodar taxpayer = {.IDGOS = 1, .NOTAX = c.spared ? "DA" : ""};
+        const Pag8 opening = CalcDePlataAnAnterior({taxpayer, {&balance, 1}, debits, {}}).opening;
+        EXPECT_EQ((std::array{opening.LIN[0], opening.PEN[0], opening.SOLD[0]}), c.arrearsPenaltiesCredit)
+            << c.what;
+    }
+}
+
 } // namespace
 } // namespace zumiro

@@ -227,11 +227,9 @@ TEST_F(NewYear, BringsTheArrearsPenaltiesCreditsAndFees)
         // 6 % of 40; carried, 12 % of 200, 9 % of 50 and 3 % of 51; exempt; 3 % of what the credit left.
         .PEN = {2, 7 + 24 + 5 + 2, 0, 1},
     };
-    // Spared the penalties of the yearly taxes, but not the 2 % on the debit document.
-    const Pag8 second = {.IDGOS = 2,
-                         .LIN = {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, -4},
-                         .PEN = {0, 0, 0, 2},
-                         .SOLD = {0, 20 - 10, 30, 0}};
+    // Spared penalties, on the debit documents too, as the desk spared them.
+    const Pag8 second = {
+        .IDGOS = 2, .LIN = {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, -4}, .SOLD = {0, 20 - 10, 30, 0}};
     EXPECT_THAT(all<Pag8>(), ElementsAre(first, Pag8{.IDGOS = 3}, second));
 
     const Datorii rent = {900, 2, {},    "LUNCA", "9", "Chirii", "",  "", 0, 0,

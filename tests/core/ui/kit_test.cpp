@@ -95,6 +95,21 @@ public:
     TNumericEdit* const Rest = ui::numericEdit("Rest", 9999.99_fx);
 };
 
+/// Rates on two pages of tabs, saved together.
+class RatesDialog : public Dialog {
+public:
+    explicit RatesDialog(Desktop& desktop) : Dialog(desktop, "Cote")
+    {
+        setBody(ui::pages("Pagini",
+                          {{"Teren", ui::form({{"Cota", Cota}})}, {"Auto", ui::form({{"Taxa", Taxa}})}}));
+        addConfirm();
+        addCancel();
+    }
+
+    TNumericEdit* const Cota = ui::numericEdit("Cota", 9999);
+    TNumericEdit* const Taxa = ui::numericEdit("Taxa", 9999);
+};
+
 struct WindowKit : testing::Test {
     Office office;
     Desktop desktop{office.session};
@@ -125,7 +140,8 @@ TEST_F(WindowKit, NothingTypedAfterARefusedKeyLandsAnywhere)
         for (const auto& c : cases) {
             // Enter, the next field's value and Enter again, as typed by habit.
             type(w, c.field, QString(c.keys) + "\n77\n");
-            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem) << c.field << " " << c.keys;
+            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem + howToGoOn)
+                << c.field << " " << c.keys;
             EXPECT_EQ(textOf(w, c.field), c.left) << c.keys;
             EXPECT_EQ(focused(w), c.field) << c.keys;
             ASSERT_TRUE(w.isVisible()) << c.keys;
@@ -133,14 +149,14 @@ TEST_F(WindowKit, NothingTypedAfterARefusedKeyLandsAnywhere)
                 EXPECT_NE(textOf(w, other), "77") << c.keys << " went into " << other;
             // Nor does the mouse confirm the number that the refused key left.
             click(w, "MemoBut");
-            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem) << c.keys;
+            EXPECT_EQ(clerk.balloon(), std::string(c.field) + ": " + c.problem + howToGoOn) << c.keys;
             ASSERT_TRUE(w.isVisible()) << c.keys;
             type(w, c.field, "0");
         }
         screenshot(w, "NumbersDialog");
         // Erasing puts the field right, and the typing goes on from there.
         type(w, "SUMA", "10,50\n");
-        EXPECT_EQ(clerk.balloon(), "SUMA: Aici se scrie un numar intreg, fara zecimale!");
+        EXPECT_EQ(clerk.balloon(), "SUMA: Aici se scrie un numar intreg, fara zecimale!" + howToGoOn);
         typeKeys(w, "\b\b\b11\n1990\n");
         EXPECT_EQ(textOf(w, "SUMA"), "11");
         EXPECT_EQ(textOf(w, "Anul"), "1990");
@@ -157,6 +173,28 @@ TEST_F(WindowKit, NothingTypedAfterARefusedKeyLandsAnywhere)
     EXPECT_EQ(numbers.Anul->Valoare(), 1990);
 }
 
+TEST_F(WindowKit, ANumberStoppedOnAPageOfTabsWaitsThereForTheSave)
+{
+    RatesDialog& rates = desktop.window<RatesDialog>();
+    clerk.expect<RatesDialog>([&](RatesDialog& w) {
+        type(w, "Cota", "5o0");
+        EXPECT_EQ(clerk.balloon(), "Cota: Aici se scrie doar un numar!" + howToGoOn);
+        choose(w, "Pagini", "Auto");
+        type(w, "Taxa", "7");
+        click(w, "MemoBut");
+        EXPECT_EQ(clerk.balloon(), "Cota: Aici se scrie doar un numar!" + howToGoOn);
+        EXPECT_EQ(focused(w), "Cota") << "the balloon turns back to its page";
+        choose(w, "Pagini", "Auto");
+        press(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(rates.run());
+
+    // A window closed leaves nothing to put right, on any of its pages.
+    rates.Cota->setText("5");
+    clerk.expect<RatesDialog>([&](RatesDialog& w) { click(w, "MemoBut"); });
+    EXPECT_TRUE(rates.run());
+}
+
 TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
 {
     clerk.expect<FeeDialog>([&](FeeDialog& w) {
@@ -164,7 +202,7 @@ TEST_F(WindowKit, EnterWalksTheFieldsAndConfirmsOnTheLast)
         EXPECT_EQ(clerk.balloon(), "Suma: Suma incorecta!");
         screenshot(find(w, "Hint1"), "Balloon");
         typeKeys(w, "x1o,5\n");
-        EXPECT_EQ(clerk.balloon(), "Suma: Aici se scrie doar un numar!");
+        EXPECT_EQ(clerk.balloon(), "Suma: Aici se scrie doar un numar!" + howToGoOn);
         screenshot(find(w, "Hint1"), "NumberBalloon");
         EXPECT_EQ(focused(w), "Suma");
         typeKeys(w, "\b12,5\n \n");
@@ -336,9 +374,10 @@ TEST_F(WindowKit, GridKeepsWhatIsTypedBeforeTheWindowActs)
             typeKeys(w, QString("\n") + typed + "\n30\n");
             press(w, Qt::Key_Down);
             typeKeys(w, "40\n");
-            EXPECT_EQ(clerk.balloon(), typed[1] == 'x'
-                                           ? "CellEditor: Aici se scrie doar un numar!"
-                                           : "CellEditor: Aici se scrie un numar intreg, fara zecimale!");
+            EXPECT_EQ(clerk.balloon(),
+                      (typed[1] == 'x' ? "CellEditor: Aici se scrie doar un numar!"
+                                       : "CellEditor: Aici se scrie un numar intreg, fara zecimale!") +
+                          howToGoOn);
             EXPECT_EQ(w.focusWidget()->property("text"), QString(typed[0]));
             press(w, Qt::Key_Escape);
             EXPECT_THAT(gridColumn(w, "Lista", "ACHITA"), ElementsAre("70", "", ""));

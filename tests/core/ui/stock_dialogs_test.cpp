@@ -7,8 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
 
 // The file choosers and the print dialog, which the system or Qt would show in their own language.
 
@@ -53,6 +55,7 @@ TEST(StockDialogs, SpeakRomanian)
     };
     ui::setChooser({});
     os::writeFile(office.scratch("iunie.zmr"), "arhiva");
+    os::writeFile(office.scratch("iulie.zmr"), QByteArray(39'526, 'a'));
     QFile archive(office.scratch("iunie.zmr"));
     ASSERT_TRUE(archive.open(QIODevice::ReadWrite) &&
                 archive.setFileTime(QDateTime({2026, 12, 30}, {13, 28}), QFileDevice::FileModificationTime));
@@ -67,12 +70,24 @@ TEST(StockDialogs, SpeakRomanian)
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return !modified().isEmpty(); }));
         EXPECT_EQ(modified(), "30.12.2026 13:28");
-        EXPECT_EQ(details.model()
-                      ->match(details.model()->index(0, 0, details.rootIndex()), Qt::DisplayRole, "iunie.zmr")
-                      .value(0)
-                      .siblingAtColumn(1)
-                      .data(),
-                  "6 octeti");
+        const auto size = [&](const QString& name) {
+            return details.model()
+                ->match(details.model()->index(0, 0, details.rootIndex()), Qt::DisplayRole, name)
+                .value(0)
+                .siblingAtColumn(1)
+                .data()
+                .toString();
+        };
+        EXPECT_EQ(size("iunie.zmr"), "6 octeti");
+        EXPECT_EQ(size("iulie.zmr"), "39.526 octeti");
+        // The size, the type and the time take the width of what they show.
+        QCoreApplication::processEvents();
+        const auto& header = *static_cast<const QTreeView&>(details).header();
+        for (int column = 1; column < 4; ++column) {
+            EXPECT_GE(header.sectionSize(column), details.sizeHintForColumn(column)) << column;
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
+        }
+        screenshot(window, "QFileDialog-details");
         speaksRomanian(window);
     });
     for (int chooser = 1; chooser < 3; ++chooser)

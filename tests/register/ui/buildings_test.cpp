@@ -105,7 +105,7 @@ TEST_F(Buildings, AKeyRefusedInTheAreaKeepsTheYearOutOfIt)
     onBuildings([&](TGospodarii& w) {
         enter(w, "CladAdd", [&](TCladAddF& d) {
             type(d, "SuprafD1", "-120\n1990\n");
-            EXPECT_EQ(clerk.balloon(), "SuprafD1: Numarul nu poate fi negativ!");
+            EXPECT_EQ(clerk.balloon(), "SuprafD1: Numarul nu poate fi negativ!" + howToGoOn);
             EXPECT_EQ(focused(d), "SuprafD1");
             EXPECT_EQ(textOf(d, "SuprafD1"), "");
             EXPECT_EQ(textOf(d, "Anul1"), "0");
@@ -167,6 +167,38 @@ TEST_F(Buildings, ThePartsOfAMixedBuildingShareANumberAndNothingElse)
     };
     EXPECT_EQ(summary(all<Pag2>().at(0)), std::tuple(1, 1, "N", 0, "contract 5"));
     EXPECT_EQ(summary(all<Pag2>().at(1)), std::tuple(2, 1, "R", 0, ""));
+}
+
+TEST_F(Buildings, ANewBuildingIsProposedInTheZoneOfItsOwnersLocality)
+{
+    addFile(*this, household("1", "ALBU ION")); // of VALEA MARE
+    const struct {
+        const char* what;
+        /// Added to the zone table before the case.
+        std::vector<DefZone> zones;
+        const char *Zona1, *Rang1;
+        int RANG;
+    } cases[] = {
+        {"no zone table: the town hall's zone and rank", {}, "A", "IV", 4},
+        {"a table without the locality", {{1, "DEALU", "C", "II"}}, "A", "IV", 4},
+        {"VALEA MARE in the table", {{2, "VALEA MARE", "B", "V"}}, "B", "V", 5},
+    };
+    for (const auto& c : cases) {
+        for (const DefZone& zone : c.zones)
+            add(zone);
+        onBuildings([&](TGospodarii& w) {
+            enter(w, "CladAdd", [&](TCladAddF& d) {
+                EXPECT_EQ(textOf(d, "Zona1") + ' ' + textOf(d, "Rang1"), QString(c.Zona1) + ' ' + c.Rang1)
+                    << c.what;
+                EXPECT_EQ(textOf(d, "Zona2") + ' ' + textOf(d, "Rang2"), QString(c.Zona1) + ' ' + c.Rang1)
+                    << c.what;
+                type(d, "SuprafD1", "100");
+                type(d, "Anul1", "1990");
+            });
+        });
+        const Pag2 b = all<Pag2>().back();
+        EXPECT_EQ(std::tuple(b.ZONA, b.RANG), std::tuple(c.Zona1, c.RANG)) << c.what;
+    }
 }
 
 TEST_F(Buildings, ACompanysBuildingTakesTheDefaultZoneAndKeepsItsBlockFlag)

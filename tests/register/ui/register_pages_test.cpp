@@ -90,7 +90,7 @@ TEST_F(RegisterPages, UnsavedTypingIsAskedAboutBeforeLeavingAssessingOrClosing)
         type(w, "EC1ZA", "3");
         clerk.answer(unsaved, Raspuns::Da);
         click(w, "AddROLPlataB");
-        EXPECT_THAT(clerk.said(), HasSubstr("1 a fost adaugat la plata."));
+        EXPECT_THAT(clerk.said(), HasSubstr(": ROL-ul 1 a fost adaugat la plata."));
 
         type(w, "EC1ZA", "4");
         clerk.answer(unsaved, Raspuns::Da);
@@ -170,7 +170,7 @@ TEST_F(RegisterPages, AClosedYearOpensNoDialogThatChangesButIsStillAssessed)
         refuses(w, {"AddTaxaB", "EditTaxaB", "DelTaxaB", "AddDebB", "EditDebB", "DelDebB"});
 
         click(w, "AddROLPlataB");
-        EXPECT_THAT(clerk.said(), HasSubstr("3 a fost adaugat la plata."));
+        EXPECT_THAT(clerk.said(), HasSubstr(": ROL-ul 3 a fost adaugat la plata."));
     });
 }
 

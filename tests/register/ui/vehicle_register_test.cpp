@@ -118,6 +118,7 @@ TEST_F(VehicleRegister, ANewVehicleKeepsNothingOfThePreviousOne)
         EXPECT_THAT(test::gridColumn(w, "DetGrid", "Impozit"), ElementsAre("0.00", "123.00"));
         EXPECT_FALSE(test::isOffered(w, "ListPVV"));
         EXPECT_EQ(test::textOf(w, "PVOutNr") + test::textOf(w, "DataOutS"), "-");
+        EXPECT_EQ(test::textOf(w, "PVInNr") + test::textOf(w, "DataInS"), "15.02.2027") << "no number typed";
         test::screenshot(w, "TDetAutoF-held");
         test::clickRow(w, "DetGrid", 1);
         EXPECT_EQ(test::textOf(w, "PVOutNr") + test::textOf(w, "DataOutS"), "3203.02.2027");
@@ -201,12 +202,26 @@ TEST_F(VehicleRegister, ReadOnlyItStillPrintsTheRecords)
 TEST_F(VehicleRegister, PrintsItsThreePapers)
 {
     using testing::AllOf;
+    using testing::Not;
     EXPECT_THAT(printed("ListPVD"), AllOf(HasSubstr("COMUNA DEAL"), HasSubstr("Nr. 31 / 04.05.2020"),
                                           HasSubstr("str.Morii"), HasSubstr("FACTURA / ..........")));
     EXPECT_THAT(printed("ListPVV"), AllOf(HasSubstr("Nr. 32 / 03.02.2027"), HasSubstr("2015"),
                                           HasSubstr("R5 din 02.02.2027"), HasSubstr("MARIN DAN")));
     EXPECT_THAT(printed("ITL016B"), AllOf(HasSubstr("Primaria Comuna Deal"), HasSubstr("UU1SASIU"),
                                           HasSubstr("Data 15.02.2027")));
+
+    // A record whose number was left empty has a blank to write it on, not a number 0.
+    inDialog("EditAuto", [](TDetaliiAutoF& w) {
+        test::type(w, "PVInNr", "");
+        test::type(w, "PVOutNr", "");
+        test::click(w, "MemoBut");
+    });
+    show([](TDetAutoF& w) {
+        EXPECT_EQ(test::textOf(w, "PVInNr") + '|' + test::textOf(w, "PVOutNr"), "|");
+        test::screenshot(w, "TDetAutoF-unnumbered");
+    });
+    EXPECT_THAT(printed("ListPVD"), AllOf(HasSubstr("Nr. .......... / 04.05.2020"), Not(HasSubstr("nr. 0"))));
+    EXPECT_THAT(printed("ListPVV"), AllOf(HasSubstr("Nr. .......... / 03.02.2027"), Not(HasSubstr("nr. 0"))));
 
     os::removeFile(office.session.folders.CaleDate + "/PVAutoIn.rtf");
     show([&](TDetAutoF& w) {
