@@ -10,13 +10,6 @@
 namespace zumiro {
 namespace {
 
-struct LastYear {
-    std::vector<Gospodar> taxpayers;
-    ByTaxpayer<SoldCalc> balances;
-    ByTaxpayer<Debit> debits;
-    ByTaxpayer<Datorii> fees;
-};
-
 std::vector<Datorii> openFees(Transaction& tx)
 {
     std::vector<Datorii> fees;
@@ -26,18 +19,6 @@ std::vector<Datorii> openFees(Transaction& tx)
                                 fees.push_back(debt);
                         });
     return fees;
-}
-
-LastYear loadLastYear(Database& previous, bool withFees)
-{
-    ReadTransaction tx(previous);
-    return {
-        .taxpayers = tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NOTAX"}),
-        .balances = ByTaxpayer(
-            tx.all<SoldCalc>({"IDGOS", "GRUPA", "SUMA", "REST", "SCUTIRE", "DATOR", "DEPOZ", "MAJOR"})),
-        .debits = ByTaxpayer(tx.all<Debit>({"IDGOS", "GRUPA", "CATEG", "PENDATA", "SUMAC"})),
-        .fees = ByTaxpayer(withFees ? openFees(tx) : std::vector<Datorii>()),
-    };
 }
 
 void storePag8(WriteTransaction& tx, const OpeningBalances& balances)
@@ -66,9 +47,19 @@ void storePag8(WriteTransaction& tx, const OpeningBalances& balances)
 
 } // namespace
 
-OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress)
+LastYearDebts loadLastYearDebts(Transaction& tx, bool withFees)
 {
-    const LastYear year = loadLastYear(previous, withFees);
+    return {
+        .taxpayers = tx.all<Gospodar>({"IDGOS", "SATUL", "ROL", "NOTAX"}),
+        .balances = ByTaxpayer(
+            tx.all<SoldCalc>({"IDGOS", "GRUPA", "SUMA", "REST", "SCUTIRE", "DATOR", "DEPOZ", "MAJOR"})),
+        .debits = ByTaxpayer(tx.all<Debit>({"IDGOS", "GRUPA", "CATEG", "PENDATA", "SUMAC"})),
+        .fees = ByTaxpayer(withFees ? openFees(tx) : std::vector<Datorii>()),
+    };
+}
+
+OpeningBalances RamasiteAnNou(const LastYearDebts& year, Progress& progress)
+{
     progress.start("Calculez ramasitele...", std::ssize(year.taxpayers));
 
     OpeningBalances balances;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/grouping.h"
 #include "core/rules/progress.h"
 #include "core/store/database.h"
 
@@ -16,7 +17,18 @@ struct OpeningBalances {
     std::vector<Datorii> fees;
 };
 
-OpeningBalances RamasiteAnNou(Database& previous, bool withFees, Progress& progress);
+/// What the arrears are worked out from.
+struct LastYearDebts {
+    std::vector<Gospodar> taxpayers;
+    ByTaxpayer<SoldCalc> balances;
+    ByTaxpayer<Debit> debits;
+    ByTaxpayer<Datorii> fees;
+};
+
+/// From a transaction of the previous year's folder; the fees only when they are taken over.
+LastYearDebts loadLastYearDebts(Transaction& previous, bool withFees);
+
+OpeningBalances RamasiteAnNou(const LastYearDebts& year, Progress& progress);
 
 /// Replaces every amount of Pag8, and adds the fees to Datorii.
 void storeOpeningBalances(WriteTransaction& tx, OpeningBalances balances);

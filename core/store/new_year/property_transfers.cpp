@@ -38,16 +38,26 @@ std::vector<Assignment> assignmentsOf(const Debit& transfer, const dbase::Table&
     return assignments;
 }
 
-void assign(QByteArray& record, const Assignment& assignment, bool bought)
+/// Gives the reason when the column would be left below 0: a sale takes off only what the register
+/// holds, or the new year would assess negative areas and taxes.
+std::optional<QString> assign(QByteArray& record, const Assignment& assignment, bool bought)
 {
     const auto& [column, value] = assignment;
-    if (const auto number = Fixed::parse(value))
-        column->write(record.data(), column->readNumber(record.data()) + (bought ? *number : -*number));
-    else
+    const auto number = Fixed::parse(value);
+    if (!number) {
         column->write(record.data(), value);
+        return std::nullopt;
+    }
+    const Fixed held = column->readNumber(record.data());
+    const Fixed after = bought ? held + *number : held - *number;
+    if (after < 0)
+        return QString("%1 are %2 si ar ajunge la %3").arg(column->name, held.toString(), after.toString());
+    column->write(record.data(), after);
+    return std::nullopt;
 }
 
-/// Changes all of the taxpayer's rows, or none and tells why. A table that cannot be read still throws.
+/// Changes all of the taxpayer's rows, or none and tells why: a value that is not a number where one
+/// is wanted, a column left below 0, or no row to change. A table that cannot be read still throws.
 std::optional<QString> apply(dbase::Table& target, const Debit& transfer)
 {
     const std::vector<Assignment> assignments = assignmentsOf(transfer, target);
@@ -58,10 +68,14 @@ std::optional<QString> apply(dbase::Table& target, const Debit& transfer)
     std::vector<QByteArray> records;
     for (auto cursor = rows(); cursor.next();)
         records.emplace_back(cursor.record(), target.recordLength());
+    if (records.empty())
+        return QString("gospodaria nu are rand in %1").arg(transfer.FISIER);
     try {
         for (QByteArray& record : records) {
-            for (const Assignment& assignment : assignments)
-                assign(record, assignment, transfer.CATEG == u"Cumparare");
+            for (const Assignment& assignment : assignments) {
+                if (auto problem = assign(record, assignment, transfer.CATEG == u"Cumparare"))
+                    return problem;
+            }
         }
     } catch (const Error& error) {
         return error.message();
@@ -74,10 +88,10 @@ std::optional<QString> apply(dbase::Table& target, const Debit& transfer)
 
 } // namespace
 
-std::vector<Debit> loadTransfers(Database& previous)
+std::vector<Debit> loadTransfers(Transaction& previous)
 {
     std::vector<Debit> transfers;
-    ReadTransaction(previous).forEach<Debit>({}, [&](const Debit& debit) {
+    previous.forEach<Debit>({}, [&](const Debit& debit) {
         if (debit.CATEG == u"Cumparare" || debit.CATEG == u"Vanzare")
             transfers.push_back(debit);
     });

@@ -6,8 +6,8 @@
 
 namespace zumiro {
 
-/// The purchases and sales, by taxpayer.
-std::vector<Debit> loadTransfers(Database& previous);
+/// The purchases and sales of the previous year, by taxpayer.
+std::vector<Debit> loadTransfers(Transaction& previous);
 
 /// Adds what was bought to the register and takes off what was sold. A document that cannot be
 /// applied changes nothing; a line about each of those is returned.

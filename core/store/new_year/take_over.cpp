@@ -8,6 +8,7 @@
 #include "core/store/users_file.h"
 #include "platform/base/dates.h"
 #include "platform/base/error.h"
+#include "platform/dbase/work_folder.h"
 #include "platform/os/clock.h"
 #include "platform/os/registry.h"
 
@@ -25,18 +26,56 @@ const QStringList registerFiles = {"Pag1.dbf",        "Pag2.dbf",    "Pag4.dbf",
                                    "Instiintari.dbf", "CONFIRM.dbf", "Popriri.dbf", "Executoriu.rtf",
                                    "Instiintare.rtf", "Somatie.rtf"};
 
-/// Those of the files that the previous year has.
-QStringList findFiles(const QString& folder, const QStringList& names, const QString& step,
-                      Progress& progress)
+/// Takes the previous year's folder as its own programs do: the lock rolls back what a cashier who
+/// died inside a commit left, and what is read is then one state of the year, which no receipt
+/// committed meanwhile can leave half read. A folder held past the lock's deadline refuses the
+/// whole take-over, which has changed nothing yet.
+void lockLastYear(std::optional<ReadTransaction>& tx, Database& previous)
 {
-    progress.start(step, names.size());
-    QStringList found;
-    for (const QString& name : names) {
-        if (os::exists(folder + '/' + name))
-            found << name;
-        progress.step();
+    try {
+        tx.emplace(previous);
+    } catch (const Error& error) {
+        throw Error(QString("Datele anului %1 nu pot fi citite acum, deci nu au fost preluate:\n%2")
+                        .arg(lastYear)
+                        .arg(error.message()));
     }
-    return found;
+}
+
+/// What the take-over needs of the previous year.
+struct LastYear {
+    /// Those of the files to take over that it has, copied into the work folder.
+    QStringList files;
+    std::vector<Debit> transfers;
+    std::optional<LastYearDebts> debts;
+};
+
+/// All in one read under the previous year's lock, which its cashiers wait for; so nothing here
+/// shows progress, which would let events in while the lock is held.
+LastYear readLastYear(const QString& folder, const QString& copy, ImportChoices choices)
+{
+    Database previous(folder);
+    std::optional<ReadTransaction> tx;
+    lockLastYear(tx, previous);
+    LastYear year;
+    for (const QStringList& names : {settingFiles, registerFiles}) {
+        for (const QString& name : names) {
+            if (tx->exists(name)) {
+                os::File to(copy + '/' + name, os::File::Mode::Replace);
+                os::copyBytes(os::File(folder + '/' + name, os::File::Mode::Read), to);
+                year.files << name;
+            }
+        }
+    }
+    year.transfers = loadTransfers(*tx);
+    if (choices.arrears || choices.fees)
+        year.debts = loadLastYearDebts(*tx, choices.fees);
+    return year;
+}
+
+void requireEmpty(Transaction& tx)
+{
+    if (!tx.isEmpty<Gospodar>())
+        throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
 }
 
 void copyIn(WriteTransaction& tx, const QString& folder, const QStringList& names)
@@ -156,30 +195,37 @@ ImportReport FacImport(Session& session, const QString& FolderAnterior, ImportCh
 {
     if (QDir(FolderAnterior) == QDir(session.folders.CaleDate))
         throw Error("Datele anului trecut nu pot fi preluate din directorul de date al acestui an!");
+    {
+        ReadTransaction tx(session.db);
+        requireEmpty(tx);
+    }
 
-    Database previous(FolderAnterior, Database::Owner::OtherProgram);
-    QStringList files = findFiles(FolderAnterior, settingFiles, "Preiau setarile...", progress);
-    files += findFiles(FolderAnterior, registerFiles, "Preiau matricola recalculata...", progress);
-    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
-    const std::vector<Debit> transfers = loadTransfers(previous);
+    // The files taken over come from the copy, and none of the previous year's is read again.
+    const dbase::WorkFolder copy(session.db, "Preluare-");
+    progress.start("Preiau setarile...", 0);
+    LastYear year = readLastYear(FolderAnterior, copy.path(), choices);
     std::optional<OpeningBalances> balances;
-    if (choices.arrears || choices.fees)
-        balances = RamasiteAnNou(previous, choices.fees, progress);
+    if (year.debts)
+        balances = RamasiteAnNou(*year.debts, progress);
 
-    progress.start("Memorez datele preluate...", 0);
+    progress.start(QString("Operez debite %1...").arg(lastYear), 0);
     WriteTransaction tx(session.db);
-    if (!tx.isEmpty<Gospodar>())
-        throw Error("Baza de date are deja numere de ROL. Datele anului trecut nu au fost preluate!");
+    requireEmpty(tx);
     // So that the previous year, should this end between the commit and its closing, learns at its
-    // next start where to look whether it was taken over. Closing it will tell if it cannot be written.
-    writePreviousYear(FolderAnterior, takenOverKey(lastYear),
-                      QDir::toNativeSeparators(session.folders.CaleDate));
-    copyIn(tx, FolderAnterior, files);
+    // next start where to look whether it was taken over. Without that note nothing is taken over.
+    if (const QString reason = writePreviousYear(FolderAnterior, takenOverKey(lastYear),
+                                                 QDir::toNativeSeparators(session.folders.CaleDate));
+        !reason.isEmpty())
+        throw Error(
+            QString("Anul %1 nu a putut fi notat ca preluat, deci datele lui nu au fost preluate:\n%2")
+                .arg(lastYear)
+                .arg(reason));
+    copyIn(tx, copy.path(), year.files);
     protectPasswords(tx);
     // The settings are the previous year's, whose note of the take-over is no concern of this year.
     ScrieSet(tx, serverSection, takenOverKey(lastYear), "");
     ScrieSet(tx, serverSection, closedYearKey(lastYear), "DA");
-    ImportReport report{.skipped = AplicaCumparariVanzari(tx, transfers)};
+    ImportReport report{.skipped = AplicaCumparariVanzari(tx, year.transfers)};
     dropWhatHasLeft(tx);
     if (balances)
         storeOpeningBalances(tx, std::move(*balances));

@@ -163,10 +163,12 @@ struct NewYear : testing::Test, test::Office {
     }
 
     /// As the previous year's program reads it, which first rolls back what a death left unfinished.
-    bool previousIsClosed() const
+    bool previousIsClosed() const { return otherYearSettingOf("ADMINBLOCAT2026") == "DA"; }
+
+    QString otherYearSettingOf(const QString& key) const
     {
         Database old(previous);
-        return CitesteSet(old, serverSection, "ADMINBLOCAT2026") == "DA";
+        return CitesteSet(old, serverSection, key);
     }
 
     /// Breaks a take-over at each of its file operations in turn. `brokenRun` tells whether it got there.
@@ -302,6 +304,119 @@ TEST_F(NewYear, BringsTheRegisterUpToDateAndReportsWhatItCouldNot)
                 testing::AllOf(HasSubstr("ROL 9, Cumparare nr. 7"), HasSubstr("mult")));
     EXPECT_THAT(os::readFile(report.log).toStdString(),
                 testing::AllOf(testing::StartsWith("earlier"), HasSubstr("-100")));
+}
+
+/// A purchase or sale changes the register only when it leaves every column that it names at 0 or
+/// more; otherwise it is listed and the taxpayer's rows stay as they were. Purchases come first in
+/// the file, so "holds 2" is a purchase of 2.
+TEST_F(NewYear, AppliesNoTransferThatWouldLeaveAColumnBelowZero)
+{
+    const auto buy = [](const QStringList& pairs) { return document(1, "Cumparare", "PAG1", pairs); };
+    const auto sell = [](const QStringList& pairs) { return document(1, "Vanzare", "PAG1", pairs); };
+    struct Case {
+        const char* name;
+        std::vector<Debit> documents;
+        Fixed L5A, L3B;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"a sale of land not held",
+         {sell({"L5A", "0,74"})},
+         0,
+         0,
+         "Vanzare nr. 7 din : L5A are 0 si ar ajunge la -0.74"},
+        {"a sale of part of what is held", {buy({"L5A", "2"}), sell({"L5A", "0,74"})}, 2 - 0.74_fx, 0, ""},
+        {"a sale of all that is held", {buy({"L5A", "2"}), sell({"L5A", "2"})}, 2 - 2, 0, ""},
+        {"a sale of more than is held",
+         {buy({"L5A", "0.5"}), sell({"L5A", "0.74"})},
+         0.5_fx,
+         0,
+         "L5A are 0.5 si ar ajunge la -0.24"},
+        {"one column short stops the others",
+         {buy({"L5A", "2"}), sell({"L5A", "1", "L3B", "0.5"})},
+         2,
+         0,
+         "L3B are 0 si ar ajunge la -0.5"},
+        {"a purchase of less than nothing",
+         {buy({"L5A", "-1"})},
+         0,
+         0,
+         "Cumparare nr. 7 din : L5A are 0 si ar ajunge la -1"},
+        {"a taxpayer with no row to change",
+         {document(3, "Vanzare", "PAG1", {"L5A", "1"})},
+         0,
+         0,
+         "gospodaria nu are rand in PAG1"},
+    };
+    for (const Case& each : cases) {
+        QDir(previous).removeRecursively();
+        makePreviousYear(each.documents);
+        test::Office fresh;
+        const ImportReport report = takeOver(fresh.session, previous);
+        const Pag1 land = fresh.all<Pag1>().front();
+        EXPECT_EQ(std::pair(land.L[4][0], land.L[2][1]), std::pair(each.L5A, each.L3B)) << each.name;
+        if (each.listed.empty())
+            EXPECT_THAT(report.skipped, testing::IsEmpty()) << each.name;
+        else
+            EXPECT_THAT(report.skipped.join('\n').toStdString(), HasSubstr(each.listed)) << each.name;
+    }
+}
+
+/// A sale in each table of land, as the report and the log list it; the rows stay as they were.
+TEST_F(NewYear, ListsTheSalesOfAreasOutsideAndInsideThatCannotBeApplied)
+{
+    makePreviousYear(std::vector{
+        document(2, "Cumparare", "PAG4", {"CCA", "200"}),
+        document(2, "Vanzare", "PAG4", {"CCA", "300"}),
+        document(1, "Vanzare", "PAG1", {"L5A", "0,74"}),
+    });
+    const ImportReport report = takeOver(session, previous);
+    EXPECT_EQ(all<Pag4>()[1].CC[0], 200);
+    EXPECT_EQ(all<Pag1>(), (std::vector<Pag1>{{1}, {2}}));
+    EXPECT_THAT(report.skipped, ElementsAre("ROL 10, Vanzare nr. 7 din : L5A are 0 si ar ajunge la -0.74",
+                                            "ROL 9, Vanzare nr. 7 din : CCA are 200 si ar ajunge la -100"));
+    EXPECT_THAT(os::readFile(report.log).toStdString(), HasSubstr("CCA are 200 si ar ajunge la -100"));
+}
+
+/// Another computer holds last year's folder for longer than the lock waits: nothing is taken over
+/// and neither year changes, until it lets go.
+TEST_F(NewYear, IsRefusedWhileThePreviousYearIsHeldPastTheLocksDeadline)
+{
+    makePreviousYear();
+    const auto before = dataFiles();
+    os::makeFolder(previous + "/Control");
+    os::File otherComputer(previous + "/Control/lock", os::File::Mode::Create);
+    ASSERT_TRUE(otherComputer.tryLock(1, os::File::Lock::Exclusive));
+    const auto previousBefore = test::filesOf(previous);
+
+    EXPECT_THAT([&] { takeOver(session, previous); }, FailsWith("Datele anului 2026 nu pot fi citite acum"));
+    EXPECT_TRUE(dataFiles() == before);
+    EXPECT_TRUE(test::filesOf(previous) == previousBefore);
+    EXPECT_THAT(QDir(db.folder() + "/Control").entryList({"Preluare-*"}), testing::IsEmpty());
+
+    otherComputer.unlock(1);
+    EXPECT_FALSE(previousIsClosed());
+    takeOver(session, previous);
+    EXPECT_TRUE(previousIsClosed());
+}
+
+/// Without the note of where it went, the previous year could not learn that it was taken over.
+TEST_F(NewYear, IsRefusedWhenThePreviousYearCannotBeNotedAsTakenOver)
+{
+    makePreviousYear();
+    const auto before = dataFiles();
+    os::setFileHook([&](os::FileOperation operation, const QString& path) {
+        if (operation == os::FileOperation::Write && path.startsWith(previous) &&
+            path.endsWith("zumiro.set", Qt::CaseInsensitive))
+            throw Error("Accesul este interzis!");
+    });
+    EXPECT_THAT([&] { takeOver(session, previous); },
+                FailsWith("Anul 2026 nu a putut fi notat ca preluat, deci datele lui nu au fost preluate:\n"
+                          "Accesul este interzis!"));
+    os::setFileHook({});
+    EXPECT_TRUE(dataFiles() == before);
+    EXPECT_FALSE(previousIsClosed());
+    EXPECT_EQ(otherYearSettingOf("PRELUARE2027"), "");
 }
 
 TEST_F(NewYear, ProtectsThePasswordsAndOnlyClosesThePreviousFolder)
