@@ -383,6 +383,16 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         pag8.truncate(headerLength - 32 + 1);
         pag8[4] = pag8[5] = pag8[6] = pag8[7] = 0;
     }
+    // Its SOLD4 held as text of the same width.
+    Files textualSold4 = saved;
+    {
+        QByteArray& pag8 = textualSold4.at("Pag8.dbf");
+        const qint16 headerLength = qFromLittleEndian<qint16>(pag8.constData() + 8);
+        const qsizetype lastField = headerLength - 1 - 32;
+        ASSERT_EQ(pag8.mid(lastField, 5), "SOLD4");
+        ASSERT_EQ(pag8[lastField + 11], 'N');
+        pag8[lastField + 11] = 'C';
+    }
     const QString longName = QString(300, 'n') + ".rtf";
     const std::pair<Files, const char*> cases[] = {
         {{{"a.txt", "1"}, {"b.txt", "2"}, {"c.txt", "3"}},
@@ -397,6 +407,12 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         {{}, "Arhiva a.zmr este deteriorata!"},
         {oneByteTables, "nu este o salvare buna a bazei de date: Tabela Gospodar.dbf este deteriorata!"},
         {shortPag8, "nu este o salvare buna a bazei de date: Tabela Pag8.dbf nu are coloana SOLD4!"},
+        {textualSold4,
+         "nu este o salvare buna a bazei de date: Coloana SOLD4 a tabelei Pag8.dbf nu este numerica!"},
+        {withTables("saved", {{"Chitante.dbf", "x"}}),
+         "nu este o salvare buna a bazei de date: Tabela Chitante.dbf este deteriorata!"},
+        {withTables("saved", {{"CHITANTE.DBF", "x"}, {"Popriri.dbf", "x"}}),
+         "nu este o salvare buna a bazei de date: Tabela Chitante.dbf este deteriorata!"},
         {withTables("saved", {{longName, "a template"}}),
          "Arhiva contine un fisier cu numele mai lung de 255 de caractere, care nu poate fi scris pe disc: "
          "nnnnnnnnnn"},
