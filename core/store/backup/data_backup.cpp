@@ -4,11 +4,13 @@
 #include "core/store/database.h"
 #include "core/store/maintenance.h"
 #include "core/store/output_files.h"
+#include "core/store/users_file.h"
 #include "platform/base/error.h"
 #include "platform/base/parallel.h"
 #include "platform/dbase/work_folder.h"
 
 #include <QDir>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -43,7 +45,9 @@ void PregatesteSalvare(Database& db, const QString& staging)
     const ReadTransaction tx(db);
     // Every file is opened, whatever size is listed: over the network that may be out of date.
     for (const QString& name : QDir(tx.folder()).entryList(QDir::Files | QDir::Hidden)) {
-        if (name.endsWith(".mdx", Qt::CaseInsensitive))
+        // The mark belongs to the folder, not to its data: a restore gives the folder a new one.
+        if (name.endsWith(".mdx", Qt::CaseInsensitive) ||
+            name.compare(Database::replacementMark, Qt::CaseInsensitive) == 0)
             continue;
         os::File copy = copyInto(staging, tx, name);
         if (name.endsWith(".dbf", Qt::CaseInsensitive) && copy.size() > indexFlagOffset)
@@ -118,10 +122,37 @@ void requireDataFolder(const QString& archivePath, const QString& dataFolder,
     }
 }
 
-/// Replaces the data folder's files in one transaction, after keeping them beside the program.
-void replaceFiles(Session& session, const QString& extracted)
+/// A restore gives no one a level: the archive's users file, in any spelling, takes the folder's
+/// place only when the administrator restores it and it reads as one. Otherwise it is left out, and
+/// the folder keeps its own, whether or not the archive had one. Tells whether it was taken.
+bool takesUsersFile(const Session& session, const QString& extracted)
 {
-    const QStringList restored = ListeazaFisiere(extracted);
+    QStringList spellings = QDir(extracted).entryList(QDir::Files | QDir::Hidden);
+    spellings.removeIf(
+        [](const QString& name) { return name.compare(usersFileName, Qt::CaseInsensitive) != 0; });
+    bool reads = spellings.size() == 1;
+    if (reads) {
+        try {
+            parseUsers(os::readFile(extracted + '/' + spellings.front()));
+        } catch (const Error&) {
+            reads = false;
+        }
+    }
+    if (reads && session.UtilizatorCurent.EsteAdmin())
+        return true;
+    for (const QString& name : spellings)
+        os::removeFile(extracted + '/' + name);
+    return false;
+}
+
+/// Replaces the data folder's files in one transaction, after keeping them beside the program.
+void replaceFiles(Session& session, const QString& extracted, bool withUsersFile)
+{
+    const auto isMark = [](const QString& name) {
+        return name.compare(Database::replacementMark, Qt::CaseInsensitive) == 0;
+    };
+    QStringList restored = ListeazaFisiere(extracted);
+    restored.removeIf(isMark);
     if (restored.isEmpty())
         throw Error("Arhiva nu contine niciun fisier!");
 
@@ -148,12 +179,28 @@ void replaceFiles(Session& session, const QString& extracted)
     QSet<QString> restoredNames;
     for (const QString& name : restored)
         restoredNames.insert(name.toCaseFolded());
-    const QStringList replaced = ListeazaFisiere(tx.folder());
+    QStringList replaced = ListeazaFisiere(tx.folder());
+    replaced.removeIf([&](const QString& name) {
+        return isMark(name) || (!withUsersFile && name.compare(usersFileName, Qt::CaseInsensitive) == 0);
+    });
     const QSet<QString> replacedNames(replaced.begin(), replaced.end());
     QStringList clashing;
+    QMap<QString, QStringList> spellings;
     for (const QString& name : QDir(tx.folder()).entryList(QDir::Files | QDir::Hidden)) {
-        if (!replacedNames.contains(name) && restoredNames.contains(name.toCaseFolded()))
+        if (!restoredNames.contains(name.toCaseFolded()))
+            continue;
+        if (!replacedNames.contains(name))
             clashing << name;
+        spellings[name.toCaseFolded()] << name;
+    }
+    // Files that differ by their letter case alone are one file to the data folder's reader, so the
+    // restore could replace but one of them; which the program then reads is the system's choice.
+    for (QStringList& names : spellings) {
+        names.sort();
+        if (names.size() > 1)
+            throw Error(QString("Baza de date are fisierele %1, care difera doar prin litere mari si mici!\n"
+                                "Pastrati unul singur si restaurati din nou.")
+                            .arg(names.join(", ")));
     }
     inParallel(replaced.size(), threadsFor(replaced.size(), 4),
                [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
@@ -167,6 +214,7 @@ void replaceFiles(Session& session, const QString& extracted)
     for (const QString& name : restored)
         tx.replaceFile(extracted + '/' + name, name);
     // Empty once a rollback has moved every file back; otherwise the journal still needs them.
+    tx.markDataReplaced();
     auto leaveAside = qScopeGuard([&] { QDir().rmdir(aside.path()); });
     tx.commit();
     leaveAside.dismiss();
@@ -243,12 +291,29 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
 
     // Once the restore has committed it has succeeded; should DataBAK then refuse to take what it
     // kept, the next start gives it.
-    replaceFiles(session, extracted->path());
+    replaceFiles(session, extracted->path(), takesUsersFile(session, extracted->path()));
     try {
         finishInterruptedRestore(session);
     } catch (const Error&) {
     }
     return true;
+}
+
+constexpr auto dataInUsePrefix = "Deschis-";
+
+void holdDataInUse(Session& session)
+{
+    try {
+        session.dataInUse = std::make_unique<dbase::WorkFolder>(session.db, dataInUsePrefix);
+    } catch (const Error&) {
+        // A restore then misses this run in what it tells, and this run still writes nothing after it.
+    }
+}
+
+int othersWithDataInUse(const Session& session)
+{
+    return dbase::heldWork(session.db.folder() + '/' + Database::controlFolder, dataInUsePrefix,
+                           session.dataInUse.get());
 }
 
 QString dailyArchivePath(const QString& folder, QDate today)

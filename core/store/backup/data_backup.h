@@ -22,6 +22,11 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
 /// when it had not.
 void finishInterruptedRestore(Session& session);
 
+/// This run tells the others that it works on the data folder for as long as it lasts.
+void holdDataInUse(Session& session);
+/// How many other runs of the program, on this computer or another, work on the data folder.
+int othersWithDataInUse(const Session& session);
+
 /// "21122026_0.zmr" in the folder, with the first number that no file has.
 QString dailyArchivePath(const QString& folder, QDate today);
 

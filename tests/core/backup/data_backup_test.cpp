@@ -4,6 +4,7 @@
 #include "core/store/output_files.h"
 #include "core/store/schema.h"
 #include "core/store/settings_file.h"
+#include "core/store/users_file.h"
 #include "platform/base/error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
@@ -39,6 +40,17 @@ Files withTables(const QString& mark, Files files)
     return files;
 }
 
+/// The bytes of a users file that holds these accounts.
+QByteArray usersFileOf(const std::vector<TUtilizator>& users)
+{
+    const QTemporaryDir folder;
+    Database db(folder.path());
+    WriteTransaction tx(db);
+    saveUsers(tx, users);
+    tx.commit();
+    return os::readFile(folder.filePath(usersFileName));
+}
+
 QByteArray number(qsizetype value)
 {
     const qint32 little = qToLittleEndian(qint32(value));
@@ -69,8 +81,16 @@ struct Stopping : Progress {
     int calls = 0;
 };
 
+/// The administrator's run of the program, whose restores bring back the archive's accounts.
+struct AdministratorsRun : Session {
+    explicit AdministratorsRun(const QString& programFolder) : Session(Folders::local(programFolder))
+    {
+        UtilizatorCurent = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+    }
+};
+
 const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments) {
-    Session session(Folders::local(arguments[0]));
+    AdministratorsRun session(arguments[0]);
     if (arguments.size() > 2)
         test::atFileOperation(arguments[2].toInt(), test::ChildProgram::die);
     restoreDataFolder(session, arguments[1], silent);
@@ -79,7 +99,7 @@ const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments
 /// Says when it begins, so that the moments of a kill fall within the restore itself.
 const test::ChildProgram restoreTellingItsStart("restore, telling its start",
                                                 [](const QStringList& arguments) {
-                                                    Session session(Folders::local(arguments[0]));
+                                                    AdministratorsRun session(arguments[0]);
                                                     os::writeFile(arguments[2], "");
                                                     restoreDataFolder(session, arguments[1], silent);
                                                 });
@@ -109,7 +129,9 @@ protected:
     Files data()
     {
         const ReadTransaction tx(office.db);
-        return test::filesOf(folders.CaleDate);
+        Files files = test::filesOf(folders.CaleDate);
+        files.erase(Database::replacementMark); // the folder's, which each restore makes anew
+        return files;
     }
 
     void holdInDataBAK(const Files& files)
@@ -149,7 +171,9 @@ protected:
         return now == restored;
     }
 
-    const Files saved = withTables("saved", {{"A.dbf", "saved table"}, {"s.mpg", "saved users"}});
+    const Files saved =
+        withTables("saved", {{"A.dbf", "saved table"},
+                             {"s.mpg", usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}})}});
     const Files later = {{"A.dbf", "a later, longer table"}, {"New.rtf", "later template"}};
 
     test::Office office;
@@ -445,6 +469,139 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   (QStringList{"journal", "lock"}));
     }
+    // A table that the program does not make is the town hall's own business.
+    const Files ownTable = withTables("saved", {{"Altele.dbf", "x"}});
+    os::writeFile(archive, archiveOf(ownTable));
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    EXPECT_EQ(data(), ownTable);
+}
+
+/// A run that began on the data that a restore replaced, here or on another computer, writes nothing
+/// afterwards, neither a receipt nor a change of the register, and the restore says that it is there.
+TEST_F(DataBackup, AProgramOpenBeforeARestoreWritesNothingAfterIt)
+{
+    holdOnly(withTables("before", {}));
+    os::writeFile(archive, archiveOf(saved));
+    Folders elsewhere = Folders::local(office.scratch("other"));
+    elsewhere.CaleDate = folders.CaleDate;
+    Session other(elsewhere);
+    office.add(Gospodar{.IDGOS = 2, .NUMEP = "before"});
+    EXPECT_EQ(ReadTransaction(other.db).all<Gospodar>().size(), 2u);
+    holdDataInUse(other);
+    EXPECT_EQ(othersWithDataInUse(office.session), 1);
+
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    EXPECT_EQ(othersWithDataInUse(office.session), 1);
+    const Files restored = data();
+    const std::pair<const char*, std::function<void(WriteTransaction&)>> writes[] = {
+        {"a receipt", [](WriteTransaction& tx) { tx.insert(Chitante{.IDCHIT = 1, .IDGOS = 1, .NR = 1}); }},
+        {"a change of the register",
+         [](WriteTransaction& tx) {
+             tx.update<Gospodar>("IDGOS", 1, [](Gospodar& row) { row.NUMEP = "X"; });
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        try {
+            WriteTransaction tx(other.db);
+            write(tx);
+            tx.commit();
+            ADD_FAILURE() << what;
+        } catch (const Error& error) {
+            EXPECT_THAT(
+                error.message().toStdString(),
+                testing::HasSubstr("Datele au fost restaurate dintr-o salvare dupa pornirea programului!"))
+                << what;
+        }
+        EXPECT_EQ(data(), restored) << what;
+    }
+    EXPECT_EQ(ReadTransaction(other.db).all<Gospodar>().front().NUMEP, "saved") << "it may still read";
+
+    // The restoring run, and every run that begins after it, goes on writing.
+    office.add(Gospodar{.IDGOS = 3});
+    Session next(elsewhere);
+    WriteTransaction tx(next.db);
+    tx.insert(Gospodar{.IDGOS = 4});
+    tx.commit();
+    other.dataInUse.reset();
+    EXPECT_EQ(othersWithDataInUse(office.session), 0);
+}
+
+/// A folder that holds one of the archive's names in two spellings, as a copy made on another system
+/// may, is refused naming them, whichever of them is empty: the restore could replace but one.
+TEST_F(DataBackup, RefusesAFolderThatHoldsATableUnderTwoSpellings)
+{
+    os::writeFile(archive, archiveOf(saved));
+    holdInDataBAK({{"A.dbf", "from the restore before"}});
+    for (const QByteArray second : {"old copy", ""}) {
+        Files twice = later;
+        twice["Gospodar.dbf"] = "the folder's table";
+        holdOnly(twice);
+        // Written past the program's files, which take any spelling of a name for the name.
+        QFile other(folders.CaleDate + "/gospodar.dbf");
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(second) == second.size());
+        other.close();
+        twice["gospodar.dbf"] = second;
+        try {
+            restoreDataFolder(office.session, archive, silent);
+            ADD_FAILURE() << second.toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(
+                error.message().toStdString(),
+                testing::HasSubstr("Baza de date are fisierele Gospodar.dbf, gospodar.dbf, care difera "
+                                   "doar prin litere mari si mici!"));
+        }
+        EXPECT_EQ(data(), twice);
+        EXPECT_EQ(test::filesOf(DataBAK), (Files{{"A.dbf", "from the restore before"}}));
+        EXPECT_EQ(QDir(folders.CaleProgram).entryList({"DataBAK*"}, QDir::Dirs), QStringList{"DataBAK"});
+    }
+}
+
+/// A restore gives no one a level: the folder's accounts stay unless the administrator restores an
+/// archive whose users file reads as one.
+TEST_F(DataBackup, TheFoldersAccountsStayUnlessTheAdministratorRestoresOthers)
+{
+    const QByteArray folders =
+        usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}, {.NUME = "CASIER", .GRAD = Grad::Casier}});
+    const QByteArray archives =
+        usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}, {.NUME = "OPERATOR", .GRAD = Grad::Admin}});
+    const TUtilizator admin = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+    const TUtilizator operatorDeRol = {.NUME = "OPERATOR", .GRAD = Grad::OperatorDeRol};
+    struct Case {
+        const char* what;
+        TUtilizator restoring;
+        std::optional<QByteArray> inArchive;
+        QString spelling;
+        bool folderHasOne;
+        std::optional<QByteArray> after;
+    };
+    const Case cases[] = {
+        {"an operator's archive without one", operatorDeRol, {}, "s.mpg", true, folders},
+        {"an operator's archive with one", operatorDeRol, archives, "s.mpg", true, folders},
+        {"an operator's archive with one, in capitals", operatorDeRol, archives, "S.MPG", true, folders},
+        {"an operator, no file anywhere", operatorDeRol, archives, "s.mpg", false, {}},
+        {"the administrator's archive without one", admin, {}, "s.mpg", true, folders},
+        {"the administrator's archive whose one does not read", admin, "saved users", "s.mpg", true, folders},
+        {"the administrator's archive with one", admin, archives, "s.mpg", true, archives},
+        {"the administrator's archive with one, in capitals", admin, archives, "S.MPG", true, archives},
+    };
+    for (const Case& c : cases) {
+        Files inArchive = saved;
+        inArchive.erase("s.mpg");
+        if (c.inArchive)
+            inArchive[c.spelling] = *c.inArchive;
+        os::writeFile(archive, archiveOf(inArchive));
+        holdOnly(c.folderHasOne ? Files{{"s.mpg", folders}} : Files{});
+        office.session.UtilizatorCurent = c.restoring;
+        ASSERT_TRUE(restoreDataFolder(office.session, archive, silent)) << c.what;
+
+        Files expected = inArchive;
+        expected.erase(c.spelling);
+        if (c.after)
+            expected["s.mpg"] = *c.after; // under the folder's spelling, as every table
+        EXPECT_TRUE(data() == expected) << c.what;
+        EXPECT_EQ(test::filesOf(DataBAK).contains("s.mpg"), c.after == c.inArchive && c.folderHasOne)
+            << c.what << ": DataBAK keeps the users file that was replaced, and only that";
+    }
 }
 
 /// The data folder's names match in any letter case, as everywhere: the archive's table replaces the
@@ -525,7 +682,7 @@ TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
     ASSERT_TRUE(os::linkFile(office.scratch("elsewhere.dbf"), DataBAK + "/Pag1.dbf"));
     const Files before = test::filesOf(DataBAK);
 
-    const Files first = withTables("first", {{"s.mpg", "users"}});
+    const Files first = withTables("first", {{"Note.txt", "notes"}});
     const Files second = withTables("second", {{"A.dbf", "second"}, {"New.rtf", "template"}});
     // Shorter than the spare's file of its name, and longer.
     const Files third =
