@@ -313,11 +313,12 @@ void WriteTransaction::removeFile(const QString& name)
         file.change = {.name = file.name, .remove = true};
 }
 
-void WriteTransaction::markDataReplaced()
+QByteArray WriteTransaction::markDataReplaced()
 {
     // Unlike any mark before, on any computer.
     newReplacementMark_ = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     writeFile(Database::replacementMark, *newReplacementMark_);
+    return *newReplacementMark_;
 }
 
 void WriteTransaction::setAside(const QString& name, const QString& keptAs)

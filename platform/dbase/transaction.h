@@ -302,8 +302,9 @@ public:
     /// be given another file by replaceFile, and by nothing else.
     void setAside(const QString& name, const QString& keptAs);
     /// Tells every other run of the program that began on the folder's data that they are replaced
-    /// as a whole, once this transaction commits: from then on they write nothing.
-    void markDataReplaced();
+    /// as a whole, once this transaction commits: from then on they write nothing. Gives the new
+    /// mark, a plain name unlike any before.
+    QByteArray markDataReplaced();
 
 private:
     template <class Row, class Edit>

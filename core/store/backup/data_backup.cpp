@@ -62,10 +62,12 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
         copyInto(keptIn, tx, name).sync();
 }
 
-// A restore moves the files that it replaces into "Control/Vechi-<mark>", in the transaction that
-// moves the restored ones in, and keeps them beside the program in "DataBAK.nou/<mark>" until then.
-// A rollback moves them back, so once the lock has rolled back what a restore left, files aside
-// mean that it committed and that what it kept is whole: only then does that become "DataBAK".
+// A restore moves the files that it replaces into "Control/Vechi-...", in the transaction that moves
+// the restored ones in and gives the data folder its new replacement mark, and keeps them beside the
+// program in "DataBAK.nou/<that mark>" until then. So a kept copy whose mark the data folder holds is
+// whole and of the restore that committed last; any other is of a restore that failed, or was
+// overtaken by a later one, and goes. Only one process at a time judges them, under the folder's write
+// lock, which rolls back first what a restore left: files aside then belong to no transaction.
 // The DataBAK that it gives up becomes the spare, whose space the next restore writes into.
 constexpr auto setAsidePrefix = "Vechi-";
 
@@ -87,6 +89,24 @@ void takeKept(const Folders& folders, const QString& kept)
     if (os::exists(folders.DataBAK()))
         rename(folders.DataBAK(), folders.restoreSpare());
     rename(kept, folders.DataBAK());
+}
+
+/// DataBAK takes the copy of the restore that committed last, should this program folder hold it,
+/// and the other copies and what lies aside go.
+void finishKept(Transaction& tx, const Session& session)
+{
+    const QDir keptRoot(keptRootOf(session));
+    const QString committed = QString::fromLatin1(tx.readFile(Database::replacementMark).value_or(""));
+    for (const QString& mark : keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (mark == committed)
+            takeKept(session.folders, keptRoot.filePath(mark));
+        else
+            StergeDirector(keptRoot.filePath(mark));
+    }
+    const QDir control(tx.folder() + '/' + Database::controlFolder);
+    for (const QString& aside : control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs))
+        StergeDirector(control.filePath(aside));
+    QDir().rmdir(keptRoot.path());
 }
 
 /// A restore replaces the whole data folder, so it must bring back every table that the start
@@ -157,22 +177,9 @@ void replaceFiles(Session& session, const QString& extracted, bool withUsersFile
         throw Error("Arhiva nu contine niciun fisier!");
 
     WriteTransaction tx(session.db);
-    const QDir control(tx.folder() + '/' + Database::controlFolder);
-    QTemporaryDir aside(control.filePath(setAsidePrefix + QString("XXXXXX")));
-    if (!aside.isValid())
-        throw Error(
-            QString("Directorul %1 din baza de date nu poate fi creat!").arg(Database::controlFolder));
-    // Should the commit fail and its rollback too, the journal still needs what is there.
-    aside.setAutoRemove(false);
-    const QString mark = QDir(aside.path()).dirName().mid(qstrlen(setAsidePrefix));
-    const QString keptIn = keptRootOf(session) + '/' + mark;
-    auto forgetKept = qScopeGuard([&] {
-        StergeDirector(keptIn);
-        QDir().rmdir(keptRootOf(session));
-    });
-    os::makeFolder(keptIn);
+    // What restores before this one kept, and what they set aside, which are no longer needed.
+    finishKept(tx, session);
 
-    const os::ExactNames madeAnew({keptIn});
     // Every name of the folder that a restored file has in any letter case goes, the empty files too,
     // so that no two names differ by their case alone. Each can then be matched as written, which
     // spares reading the whole folder for each file moved in.
@@ -202,6 +209,21 @@ void replaceFiles(Session& session, const QString& extracted, bool withUsersFile
                                 "Pastrati unul singur si restaurati din nou.")
                             .arg(names.join(", ")));
     }
+
+    const QDir control(tx.folder() + '/' + Database::controlFolder);
+    QTemporaryDir aside(control.filePath(setAsidePrefix + QString("XXXXXX")));
+    if (!aside.isValid())
+        throw Error(
+            QString("Directorul %1 din baza de date nu poate fi creat!").arg(Database::controlFolder));
+    // Should the commit fail and its rollback too, the journal still needs what is there.
+    aside.setAutoRemove(false);
+    const QString keptIn = keptRootOf(session) + '/' + QString::fromLatin1(tx.markDataReplaced());
+    auto forgetKept = qScopeGuard([&] {
+        StergeDirector(keptIn);
+        QDir().rmdir(keptRootOf(session));
+    });
+    os::makeFolder(keptIn);
+    const os::ExactNames madeAnew({keptIn});
     inParallel(replaced.size(), threadsFor(replaced.size(), 4),
                [&](std::size_t file) { keep(tx, replaced[qsizetype(file)], keptIn); });
     os::syncFolder(keptIn);
@@ -214,7 +236,6 @@ void replaceFiles(Session& session, const QString& extracted, bool withUsersFile
     for (const QString& name : restored)
         tx.replaceFile(extracted + '/' + name, name);
     // Empty once a rollback has moved every file back; otherwise the journal still needs them.
-    tx.markDataReplaced();
     auto leaveAside = qScopeGuard([&] { QDir().rmdir(aside.path()); });
     tx.commit();
     leaveAside.dismiss();
@@ -227,22 +248,11 @@ void finishInterruptedRestore(Session& session)
 {
     const QDir keptRoot(keptRootOf(session));
     const QDir control(session.db.folder() + '/' + Database::controlFolder);
-    const auto marks = [&] { return keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
-    const auto asides = [&] {
-        return control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
-    };
-    if (!marks().isEmpty() || !asides().isEmpty()) {
-        const ReadTransaction rolledBack(session.db);
-        for (const QString& mark : marks()) {
-            const QDir aside(control.filePath(setAsidePrefix + mark));
-            if (aside.exists() && !aside.isEmpty())
-                takeKept(session.folders, keptRoot.filePath(mark));
-            else
-                StergeDirector(keptRoot.filePath(mark));
-        }
-        // Of restores whose copies DataBAK has taken, here or on another computer.
-        for (const QString& aside : asides())
-            StergeDirector(control.filePath(aside));
+    const bool left = !keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() ||
+                      !control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs).isEmpty();
+    if (left) {
+        WriteTransaction oneAtATime(session.db);
+        finishKept(oneAtATime, session);
     }
     QDir().rmdir(keptRoot.path());
 }

@@ -104,6 +104,14 @@ const test::ChildProgram restoreTellingItsStart("restore, telling its start",
                                                     restoreDataFolder(session, arguments[1], silent);
                                                 });
 
+/// What a start of the program does first, from a program folder on a data folder.
+const test::ChildProgram startBeside("a start beside a restore", [](const QStringList& arguments) {
+    Folders where = Folders::local(arguments[0]);
+    where.CaleDate = arguments[1];
+    Session session(where);
+    finishInterruptedRestore(session);
+});
+
 /// Each payment adds a row and moves the counter, so a consistent state has as many of both.
 const test::ChildProgram cashier("cashier during a backup", [](const QStringList& arguments) {
     Database db(arguments[0]);
@@ -377,6 +385,118 @@ TEST_F(DataBackup, ARestoreKilledAtRandomLeavesTheOldDataOrTheNew)
     RecordProperty("killed", killed);
     RecordProperty("committed", committed);
     EXPECT_GE(killed, 20);
+}
+
+/// A restore run beside a start from a second program folder on the same data folder, a second
+/// instance of this program folder, or a second restore, at moments drawn at random over it and also
+/// at its commit: DataBAK is each time a whole copy of what one committed restore replaced, and
+/// nothing is left in `Control` or beside DataBAK, here or in the other program folder.
+TEST_F(DataBackup, TheCopyOfARestoreSurvivesWhateverStartsBesideIt)
+{
+    Files large = saved;
+    for (int file = 0; file < 8; ++file)
+        large[QString("Mare%1.rtf").arg(file)] = QByteArray(1 << 20, char('a' + file));
+    holdOnly(large);
+    CreeazaArhiva(office.session, archive, silent);
+    const Files second = withTables("second", {{"B.dbf", "second"}, {"s.mpg", saved.at("s.mpg")}});
+    const QString secondArchive = office.scratch("second.zmr");
+    os::writeFile(secondArchive, archiveOf(second));
+    const QString otherProgram = office.scratch("other");
+    const QString started = office.scratch("started");
+
+    enum Beside { OtherProgramFolder, SecondInstance, SecondRestore };
+    // Tells whether the one beside restored, and committed.
+    const auto runBeside = [&](Beside beside) -> std::unique_ptr<QProcess> {
+        switch (beside) {
+        case OtherProgramFolder: return startBeside.start({otherProgram, folders.CaleDate});
+        case SecondInstance: return startBeside.start({folders.CaleProgram, folders.CaleDate});
+        case SecondRestore:
+            return restoreTellingItsStart.start({folders.CaleProgram, secondArchive, started + "2"});
+        }
+        return nullptr;
+    };
+    /// The next start finds one restore's data, and DataBAK holding what the last committed replaced.
+    const auto check = [&](Beside beside, bool secondCommitted, const std::string& round) {
+        Session next(Folders::local(folders.CaleProgram));
+        finishInterruptedRestore(next);
+        EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"journal", "lock"}))
+            << round;
+        EXPECT_EQ(QDir(folders.CaleProgram).entryList({"DataBAK*"}, QDir::Dirs), QStringList{"DataBAK"})
+            << round;
+        EXPECT_THAT(QDir(otherProgram).entryList({"DataBAK*"}, QDir::Dirs), testing::IsEmpty()) << round;
+        const Files now = data(), kept = test::filesOf(DataBAK);
+        if (beside != SecondRestore || !secondCommitted) {
+            EXPECT_TRUE(now == large) << round;
+            EXPECT_TRUE(kept == later) << round;
+        } else if (now == second) {
+            EXPECT_TRUE(kept == large) << round << ": the second committed last";
+        } else {
+            EXPECT_TRUE(now == large) << round;
+            EXPECT_TRUE(kept == second) << round << ": the first committed last";
+        }
+    };
+    const auto prepare = [&] {
+        holdOnly(later);
+        holdInDataBAK({{"A.dbf", "from the restore before"}});
+        StergeDirector(otherProgram);
+        os::makeFolder(otherProgram);
+        QFile::remove(started);
+        QFile::remove(started + "2");
+    };
+
+    // How long a whole one takes here.
+    prepare();
+    QElapsedTimer took;
+    took.start();
+    ASSERT_EQ(restoreTellingItsStart.run({folders.CaleProgram, archive, started}), 0);
+    const qint64 restoreTime = took.elapsed();
+    RecordProperty("milliseconds", int(restoreTime));
+
+    for (const Beside beside : {OtherProgramFolder, SecondInstance, SecondRestore}) {
+        for (int round = 0; round < 20; ++round) {
+            prepare();
+            const auto restore = restoreTellingItsStart.start({folders.CaleProgram, archive, started});
+            restore->waitForStarted();
+            while (!QFile::exists(started) && restore->state() != QProcess::NotRunning)
+                QThread::msleep(1);
+            QThread::msleep(QRandomGenerator::global()->bounded(restoreTime + 1));
+            const auto other = runBeside(beside);
+            EXPECT_EQ(test::ChildProgram::wait(*restore), 0);
+            const int otherEnded = test::ChildProgram::wait(*other);
+            check(beside, otherEnded == 0,
+                  QString("beside %1, round %2").arg(beside).arg(round).toStdString());
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+
+    // Forced between the commit and the step that gives DataBAK the copy: at the first lock after
+    // the data folder took the restore's mark.
+    const QString markPath = folders.CaleDate + '/' + Database::replacementMark;
+    const auto markNow = [&] {
+        QFile file(markPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Beside beside : {OtherProgramFolder, SecondInstance, SecondRestore}) {
+        prepare();
+        const QByteArray before = markNow();
+        bool fired = false, secondCommitted = false;
+        os::setFileHook([&](os::FileOperation operation, const QString& path) {
+            if (fired || operation != os::FileOperation::Open || !path.endsWith("/Control/lock") ||
+                markNow() == before)
+                return;
+            fired = true;
+            const auto other = runBeside(beside);
+            secondCommitted = test::ChildProgram::wait(*other) == 0;
+        });
+        // A run of its own, since the restores of the rounds before have replaced the data of this one.
+        AdministratorsRun restoring(folders.CaleProgram);
+        const bool done = restoreDataFolder(restoring, archive, silent);
+        os::setFileHook({});
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(fired) << beside;
+        check(beside, secondCommitted, QString("at the commit, beside %1").arg(beside).toStdString());
+    }
 }
 
 } // namespace
