@@ -68,7 +68,7 @@ void keep(const Transaction& tx, const QString& name, const QString& keptIn)
 // whole and of the restore that committed last; any other is of a restore that failed, or was
 // overtaken by a later one, and goes. Only one process at a time judges them, under the folder's write
 // lock, which rolls back first what a restore left: files aside then belong to no transaction.
-// The DataBAK that it gives up becomes the spare, whose space the next restore writes into.
+// The DataBAK that it gives up goes once the new one is in its place.
 constexpr auto setAsidePrefix = "Vechi-";
 
 QString keptRootOf(const Session& session)
@@ -76,19 +76,38 @@ QString keptRootOf(const Session& session)
     return session.folders.DataBAK() + ".nou";
 }
 
-/// DataBAK becomes the copy that a committed restore kept, and the one before the spare, in renames
-/// that can be made again. What was left of the spare before, the files that the restore did not
-/// take, goes.
+/// The folders that a restore keeps beside the program are its own: one that is a link, or a file,
+/// would have the restore write or delete where it names, so it is named and nothing is done.
+void requireOwnFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() && (!info.exists() || info.isDir()))
+        return;
+    throw Error(QString("%1, de langa program, nu este un director, ci %2!\n"
+                        "Mutati-l de acolo si incercati din nou.")
+                    .arg(QDir::toNativeSeparators(path),
+                         info.isSymLink()
+                             ? "o legatura catre " + QDir::toNativeSeparators(info.symLinkTarget())
+                             : QString("un fisier")));
+}
+
+/// DataBAK becomes the copy that a committed restore kept, in renames that the next start makes again
+/// should the program end between them; the DataBAK before goes only once the new one is in place.
 void takeKept(const Folders& folders, const QString& kept)
 {
     const auto rename = [](const QString& from, const QString& to) {
         if (!QDir().rename(from, to))
-            throw Error(QString("Directorul %1 nu poate fi redenumit!").arg(QFileInfo(from).fileName()));
+            throw Error(QString("Directorul %1 nu poate fi redenumit in %2!")
+                            .arg(QDir::toNativeSeparators(from), QFileInfo(to).fileName()));
     };
-    StergeDirector(folders.restoreSpare());
-    if (os::exists(folders.DataBAK()))
-        rename(folders.DataBAK(), folders.restoreSpare());
+    requireOwnFolder(folders.DataBAK());
+    requireOwnFolder(folders.givenUpDataBAK());
+    if (os::exists(folders.DataBAK())) {
+        StergeDirector(folders.givenUpDataBAK());
+        rename(folders.DataBAK(), folders.givenUpDataBAK());
+    }
     rename(kept, folders.DataBAK());
+    StergeDirector(folders.givenUpDataBAK());
 }
 
 /// DataBAK takes the copy of the restore that committed last, should this program folder hold it,
@@ -107,6 +126,9 @@ void finishKept(Transaction& tx, const Session& session)
     for (const QString& aside : control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs))
         StergeDirector(control.filePath(aside));
     QDir().rmdir(keptRoot.path());
+    // Of a DataBAK given up, should the program have ended before it went.
+    if (os::exists(session.folders.DataBAK()))
+        StergeDirector(session.folders.givenUpDataBAK());
 }
 
 /// A restore replaces the whole data folder, so it must bring back every table that the start
@@ -249,7 +271,8 @@ void finishInterruptedRestore(Session& session)
     const QDir keptRoot(keptRootOf(session));
     const QDir control(session.db.folder() + '/' + Database::controlFolder);
     const bool left = !keptRoot.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() ||
-                      !control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs).isEmpty();
+                      !control.entryList({setAsidePrefix + QString('*')}, QDir::Dirs).isEmpty() ||
+                      os::exists(session.folders.givenUpDataBAK());
     if (left) {
         WriteTransaction oneAtATime(session.db);
         finishKept(oneAtATime, session);
@@ -272,6 +295,9 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress)
 {
+    for (const QString& own :
+         {session.folders.DataBAK(), keptRootOf(session), session.folders.givenUpDataBAK()})
+        requireOwnFolder(own);
     finishInterruptedRestore(session);
     // What a restore of this run left, had it ended on the way.
     dbase::removeAbandonedWork(session.db.folder() + '/' + Database::controlFolder);
@@ -283,25 +309,25 @@ bool restoreDataFolder(Session& session, const QString& archivePath, Progress& p
     } catch (const Error&) {
         return false;
     }
+
+    // 1. The archive is read through, writing nothing, and 2. unpacked into new space.
     {
         const os::ExactNames madeAnew({extracted->path()});
-        // DataBAK stays whole until the commit; only the spare lends its space.
-        DesfaArhiva(
-            archivePath, extracted->path(), progress, "Desfac baza de date...", true,
-            [&](const std::vector<ArchiveEntry>& entries) {
-                requireDataFolder(archivePath, session.db.folder(), entries);
-            },
-            session.folders.restoreSpare());
+        DesfaArhiva(archivePath, extracted->path(), progress, "Desfac baza de date...", true,
+                    [&](const std::vector<ArchiveEntry>& entries) {
+                        requireDataFolder(archivePath, session.db.folder(), entries);
+                    });
     }
+    // 3. Every table that the program makes reads, with its columns.
     try {
         requireReadableTables(extracted->path());
     } catch (const Error& error) {
         throw Error("Arhiva nu este o salvare buna a bazei de date: " + error.message());
     }
-
-    // Once the restore has committed it has succeeded; should DataBAK then refuse to take what it
-    // kept, the next start gives it.
+    // 4. The data folder's files are replaced in one transaction, which keeps them beside the program.
     replaceFiles(session, extracted->path(), takesUsersFile(session, extracted->path()));
+    // 5. What it kept becomes DataBAK. The restore has succeeded once it committed; should this step
+    // fail, the next start makes it.
     try {
         finishInterruptedRestore(session);
     } catch (const Error&) {

@@ -18,8 +18,8 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress);
 
 /// Finishes what a restore that ended on the way left beside the program: DataBAK takes what it kept
-/// of the data when it had committed, the DataBAK before becoming the spare, and that copy goes
-/// when it had not.
+/// of the data when it was the last to commit, and that copy goes otherwise. One process at a time,
+/// under the data folder's write lock.
 void finishInterruptedRestore(Session& session);
 
 /// This run tells the others that it works on the data folder for as long as it lasts.

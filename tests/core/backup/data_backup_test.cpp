@@ -786,55 +786,31 @@ TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
     EXPECT_EQ(data(), large);
 }
 
-/// The DataBAK that a committed restore gives up becomes the spare, whose files of the archive's names
-/// the next restore takes, in any letter case, and overwrites, unless one has a second name: DataBAK
-/// is each time a whole copy of what the restore replaced, and the space taken counts as room.
-/// Where the spare's files cannot be moved into the data folder, as from another volume, the
-/// restore writes new ones, and the spare lends no room.
-TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
+/// Each restore writes into new space and keeps no third copy: DataBAK is each time a whole copy of
+/// what the restore replaced, the one before goes, a file of it with a second name elsewhere keeps
+/// that name's content, and every byte of the archive needs room.
+TEST_F(DataBackup, EachRestoreWritesIntoNewSpaceAndGivesUpTheDataBAKBefore)
 {
-    const QString spare = folders.restoreSpare();
     os::writeFile(office.scratch("elsewhere.dbf"), "someone's own");
-    // Spelt otherwise than the archive that overwrites them, once they are the spare.
     const Files initial = {{"a.DBF", "a later, longer table"}, {"new.RTF", "later template"}};
     holdOnly(initial);
     holdInDataBAK({{"A.dbf", "from the restore before"}, {"old.txt", "in no archive"}});
     ASSERT_TRUE(os::linkFile(office.scratch("elsewhere.dbf"), DataBAK + "/Pag1.dbf"));
-    const Files before = test::filesOf(DataBAK);
 
     const Files first = withTables("first", {{"Note.txt", "notes"}});
     const Files second = withTables("second", {{"A.dbf", "second"}, {"New.rtf", "template"}});
-    // Shorter than the spare's file of its name, and longer.
-    const Files third =
-        withTables("third", {{"A.dbf", "third table"}, {"New.rtf", "a template longer than before"}});
     const auto total = [](const Files& files) {
         std::int64_t bytes = 0;
         for (const auto& [name, content] : files)
             bytes += content.size();
         return bytes;
     };
-
-    int taken = 0;
-    bool refuseMoves = false;
-    os::setFileHook([&](os::FileOperation operation, const QString& path) {
-        // A spare file taken into the restore's work folder.
-        if (operation != os::FileOperation::Rename ||
-            !QFileInfo(QFileInfo(path).path()).fileName().startsWith("GMT-"))
-            return;
-        if (refuseMoves)
-            throw Error("another volume");
-        ++taken;
-    });
     std::int64_t free = -1;
     os::setFreeSpaceQuery([&](const QString&) { return free; });
-    const auto cleanUp = qScopeGuard([] {
-        os::setFileHook({});
-        os::setFreeSpaceQuery({});
-    });
+    const auto cleanUp = qScopeGuard([] { os::setFreeSpaceQuery({}); });
     const auto restore = [&](const Files& files) {
         os::writeFile(archive, archiveOf(files));
         const Files replaced = data();
-        taken = 0;
         const bool done = restoreDataFolder(office.session, archive, silent);
         EXPECT_TRUE(done);
         EXPECT_TRUE(nextStartFindsOneOrTheOther(replaced, files, {}));
@@ -842,33 +818,54 @@ TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
     };
 
     ASSERT_TRUE(restore(first));
-    EXPECT_EQ(taken, 0);
     EXPECT_EQ(test::filesOf(DataBAK), initial);
-    EXPECT_EQ(test::filesOf(spare), before);
-
-    ASSERT_TRUE(restore(second));
-    EXPECT_EQ(taken, 1);
-    EXPECT_EQ(test::filesOf(DataBAK), first);
-    EXPECT_EQ(test::filesOf(spare), initial);
     EXPECT_EQ(os::readFile(office.scratch("elsewhere.dbf")), "someone's own");
-
-    // Only the bytes that the spare's files do not hold need room.
-    free = total(third) - QByteArray("third table").size() - initial.at("new.RTF").size();
-    ASSERT_TRUE(restore(third));
-    EXPECT_EQ(taken, 2);
-    EXPECT_EQ(test::filesOf(DataBAK), second);
-    EXPECT_EQ(test::filesOf(spare), first);
-
-    refuseMoves = true;
-    free = total(first) - 1;
-    os::writeFile(archive, archiveOf(first));
+    free = total(second) - 1;
+    os::writeFile(archive, archiveOf(second));
     EXPECT_THAT([&] { restoreDataFolder(office.session, archive, silent); }, FailsWith("are nevoie de"));
-    EXPECT_FALSE(nextStartFindsOneOrTheOther(third, first, second));
-    EXPECT_EQ(test::filesOf(spare), first);
-    free = total(first);
-    ASSERT_TRUE(restore(first));
-    EXPECT_EQ(test::filesOf(DataBAK), third);
-    EXPECT_EQ(test::filesOf(spare), second);
+    EXPECT_FALSE(nextStartFindsOneOrTheOther(first, second, initial));
+    free = total(second);
+    ASSERT_TRUE(restore(second));
+    EXPECT_EQ(test::filesOf(DataBAK), first);
+    EXPECT_THAT(QDir(folders.CaleProgram).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                testing::Not(testing::Contains("SpatiuLiber")));
+}
+
+/// A folder that a restore keeps beside the program and that is a link, or a file, is named, and
+/// nothing is written or deleted where a link leads.
+TEST_F(DataBackup, RefusesAFolderBesideTheProgramThatIsALinkOrAFile)
+{
+    const QString theirs = office.scratch("theirs");
+    os::makeFolder(theirs);
+    os::writeFile(theirs + "/own.txt", "in no archive");
+    holdOnly(later);
+    os::writeFile(archive, archiveOf(saved));
+    for (const QString& own : {DataBAK, DataBAK + ".nou", DataBAK + ".vechi"}) {
+        for (const bool link : {true, false}) {
+            StergeDirector(DataBAK);
+            if (link)
+                ASSERT_TRUE(QFile::link(theirs, own));
+            else
+                os::writeFile(own, "a file");
+            try {
+                restoreDataFolder(office.session, archive, silent);
+                ADD_FAILURE() << own.toStdString();
+            } catch (const Error& error) {
+                EXPECT_EQ(error.message(),
+                          QDir::toNativeSeparators(own) + ", de langa program, nu este un director, ci " +
+                              (link ? "o legatura catre " + QDir::toNativeSeparators(theirs) : "un fisier") +
+                              "!\nMutati-l de acolo si incercati din nou.");
+            }
+            EXPECT_EQ(data(), later);
+            EXPECT_EQ(test::filesOf(theirs), (Files{{"own.txt", "in no archive"}}));
+            QFile::remove(own);
+        }
+    }
+    // Deleting a link deletes the link alone.
+    ASSERT_TRUE(QFile::link(theirs, DataBAK));
+    EXPECT_TRUE(StergeDirector(DataBAK));
+    EXPECT_FALSE(QFileInfo(DataBAK).isSymLink());
+    EXPECT_EQ(test::filesOf(theirs), (Files{{"own.txt", "in no archive"}}));
 }
 
 /// The time of a restore grows with its files, not with their square, and the user may stop it
