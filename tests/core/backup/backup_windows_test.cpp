@@ -146,7 +146,9 @@ TEST_F(BackupWindows, ARestoreKeepsTheAccountsUnlessTheAdministratorBringsOthers
         clerk.answer("Continuam operatiunea?", Raspuns::Da);
         clerk.pick({from});
         EXPECT_TRUE(pressInBackupWindow("LoadB")) << from.toStdString();
-        EXPECT_THAT(clerk.said(), HasSubstr("Restaurare incheiata cu succes !"));
+        const std::string said = clerk.said();
+        EXPECT_THAT(said, HasSubstr("Restaurare incheiata cu succes !"));
+        return said;
     };
     for (const QString& from : {fromElsewhere, withoutUsers}) {
         restore({.NUME = "OPERATOR", .GRAD = Grad::OperatorDeRol}, from);
@@ -154,8 +156,16 @@ TEST_F(BackupWindows, ARestoreKeepsTheAccountsUnlessTheAdministratorBringsOthers
         EXPECT_FALSE(VerificaUtilizator(office.db, "OPERATOR", "ACASA"));
         EXPECT_EQ(VerificaUtilizator(office.db, "OPERATOR", "ROL")->GRAD, Grad::OperatorDeRol);
     }
-    restore({.NUME = "ADMIN", .GRAD = Grad::Admin}, withoutUsers);
+    // Another computer has the data open meanwhile, and is told of.
+    Folders elsewhere = Folders::local(office.scratch("other"));
+    elsewhere.CaleDate = folders.CaleDate;
+    Session other(elsewhere);
+    holdDataInUse(other);
+    EXPECT_THAT(restore({.NUME = "ADMIN", .GRAD = Grad::Admin}, withoutUsers),
+                HasSubstr("Datele sunt deschise si pe un alt calculator: acolo nu se mai scrie "
+                          "nimic, porniti programul din nou si pe acela!"));
     EXPECT_EQ(usersFile(), own);
+    other.dataInUse.reset();
     restore({.NUME = "ADMIN", .GRAD = Grad::Admin}, fromElsewhere);
     EXPECT_EQ(VerificaUtilizator(office.db, "OPERATOR", "ACASA")->GRAD, Grad::Admin);
     EXPECT_FALSE(VerificaUtilizator(office.db, "CASIER", "CASA"));
