@@ -17,9 +17,15 @@ QString seriesOf(Transaction& tx, const TUtilizator& cashier)
     return CitesteSet(tx, cashier.NUME, "SERIA").left(seriesLength).trimmed();
 }
 
+/// A receipt without a series cannot be told from another cashier's of the same number.
 ReceiptNumber takeCashReceipt(WriteTransaction& tx, const TUtilizator& cashier)
 {
-    return {seriesOf(tx, cashier), UrmatorulID(tx, cashier.NUME, "CHIT")};
+    const QString series = seriesOf(tx, cashier);
+    if (series.isEmpty())
+        throw Error(QString("Casierul %1 nu are serie de chitante!\nNu s-a operat nimic: administratorul "
+                            "trebuie sa-i completeze seria la utilizatori.")
+                        .arg(cashier.NUME));
+    return {series, UrmatorulID(tx, cashier.NUME, "CHIT")};
 }
 
 Id saveUndoSnapshot(WriteTransaction& tx, const Posting& posting)

@@ -62,10 +62,9 @@ bool isEmptiedByProgram(const Folders& folders, const QString& folder)
         return path.compare(emptied, Qt::CaseInsensitive) == 0 ||
                path.startsWith(emptied + '/', Qt::CaseInsensitive);
     };
-    // The restore gathers the files that it replaces beside DataBAK before they take its place, and
-    // writes into the spare's.
+    // The restore gathers the files that it replaces beside DataBAK before they take its place.
     const QStringList emptied = {folders.CaleDate,  folders.CaleLocala,         folders.CaleTemp,
-                                 folders.DataBAK(), folders.DataBAK() + ".nou", folders.restoreSpare()};
+                                 folders.DataBAK(), folders.DataBAK() + ".nou", folders.givenUpDataBAK()};
     for (const QString& chosen : spellings(folder)) {
         for (const QString& each : emptied) {
             for (const QString& spelling : spellings(each)) {

@@ -22,11 +22,11 @@ struct Folders {
 
     bool networkMode() const { return CaleDate != CaleLocala; }
 
-    /// What the last restore replaced, beside the program; the next restore empties it.
+    /// What the last restore replaced, beside the program, until the next one commits.
     QString DataBAK() const { return CaleProgram + "/DataBAK"; }
-    /// The DataBAK before, which no longer holds data to keep: the next restore writes into the space
-    /// of its files, taking each out before writing it, and the restore after deletes what is left.
-    QString restoreSpare() const { return CaleProgram + "/SpatiuLiber"; }
+    /// The DataBAK that a committed restore gives up, for the moment that it takes to put the new
+    /// one in its place.
+    QString givenUpDataBAK() const { return DataBAK() + ".vechi"; }
 };
 
 } // namespace zumiro

@@ -1,5 +1,6 @@
 #include "core/store/maintenance.h"
 
+#include "core/store/schema.h"
 #include "core/store/settings_file.h"
 #include "platform/base/dates.h"
 #include "platform/base/error.h"
@@ -65,8 +66,11 @@ void requireReadableTables(const QString& folder)
 {
     Database db(folder, Database::Owner::OtherProgram);
     ReadTransaction tx(db);
-    forEachRequiredTable(
-        [&]<class Row>(const Row*) { dbase::RowCodec(dbase::rowLayout<Row>(), tx.table<Row>()); });
+    forEachTableMade([&]<class Row>(const Row*) {
+        const dbase::RowLayout& layout = dbase::rowLayout<Row>();
+        if (tx.exists(layout.table()))
+            layout.requireColumnsOf(tx.table(layout.table()));
+    });
 }
 
 bool isCompleteDataFolder(const QString& folder)

@@ -10,8 +10,8 @@ namespace zumiro {
 /// The eight tables without which a folder cannot serve as the data folder.
 QStringList requiredTables();
 bool isCompleteDataFolder(const QString& folder);
-/// Throws Error, naming the first, unless each of those tables of the folder opens as a dBase table
-/// with every column that the program reads from it.
+/// Throws Error, naming the first, unless each table of the folder that the program makes opens as a
+/// dBase table with every column that the program reads from it, of the kind that it reads.
 void requireReadableTables(const QString& folder);
 
 /// True only for the first start of the day, on whichever computer that is.

@@ -80,6 +80,9 @@ void MutaFisier(const QString& source, const QString& destination)
 
 bool StergeDirector(const QString& folder)
 {
+    // A link goes alone: what it names belongs to whoever made it.
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
     return !folder.isEmpty() && QDir(folder).removeRecursively();
 }
 

@@ -18,12 +18,6 @@ bool CreeazaTabel(WriteTransaction& tx)
     return true;
 }
 
-template <class... Rows>
-void createMissing(WriteTransaction& tx)
-{
-    (CreeazaTabel<Rows>(tx), ...);
-}
-
 void CreeazaCODCL(WriteTransaction& tx)
 {
     if (!CreeazaTabel<CODCL>(tx))
@@ -42,12 +36,15 @@ void CreeazaCODCL(WriteTransaction& tx)
 void CreeazaTabele(Database& db)
 {
     WriteTransaction tx(db);
-    if (!tx.exists(dbase::rowLayout<Ini>().table()))
-        CreeazaIni(tx, Settings());
-    CreeazaCODCL(tx);
-    createMissing<DefZone, Gospodar, Pag1, Pag2, Pag4, AutoDet, Pag7, Pag8, Datorii, SoldCalc, Debit,
-                  Chitante, UndelDat, UndelSold, UndelDebit, ChitAnul, RegCasa, Confirm, Somatii, SomDet,
-                  Instiintari, ScVeterani, Popriri>(tx);
+    forEachTableMade([&]<class Row>(const Row*) {
+        if constexpr (std::is_same_v<Row, Ini>) {
+            if (!tx.exists(dbase::rowLayout<Ini>().table()))
+                CreeazaIni(tx, Settings());
+        } else if constexpr (std::is_same_v<Row, CODCL>)
+            CreeazaCODCL(tx);
+        else
+            CreeazaTabel<Row>(tx);
+    });
     tx.commit();
 }
 

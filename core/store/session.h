@@ -4,6 +4,9 @@
 #include "core/rules/user.h"
 #include "core/store/folders.h"
 #include "platform/dbase/database.h"
+#include "platform/dbase/work_folder.h"
+
+#include <memory>
 
 namespace zumiro {
 
@@ -16,6 +19,8 @@ struct Session {
     /// As loaded at the start, or when the administration window was last closed.
     Settings settings;
     TUtilizator UtilizatorCurent;
+    /// Held while this run works on the data folder, so that a restore elsewhere can tell it.
+    std::unique_ptr<dbase::WorkFolder> dataInUse;
 };
 
 } // namespace zumiro

@@ -37,21 +37,24 @@ QByteArray textField(const QString& text)
 
 } // namespace
 
-std::vector<TUtilizator> loadUsers(Transaction& tx)
+std::vector<TUtilizator> parseUsers(const QByteArray& file)
 {
-    const std::optional<QByteArray> file = tx.readFile(usersFileName);
-    if (!file)
-        return {};
-    requireSound(!file->isEmpty() && file->size() % recordBytes == 0);
+    requireSound(!file.isEmpty() && file.size() % recordBytes == 0);
 
     std::vector<TUtilizator> users;
-    for (qsizetype at = 0; at < file->size(); at += recordBytes) {
-        const QByteArray record = file->mid(at, recordBytes);
+    for (qsizetype at = 0; at < file.size(); at += recordBytes) {
+        const QByteArray record = file.mid(at, recordBytes);
         const auto level = Grad(record[levelAt]);
         requireSound(level <= Grad::Necunoscut);
         users.push_back({textAt(record, nameAt), textAt(record, passwordAt), level, textAt(record, cardAt)});
     }
     return users;
+}
+
+std::vector<TUtilizator> loadUsers(Transaction& tx)
+{
+    const std::optional<QByteArray> file = tx.readFile(usersFileName);
+    return file ? parseUsers(*file) : std::vector<TUtilizator>();
 }
 
 void saveUsers(WriteTransaction& tx, const std::vector<TUtilizator>& users)

@@ -11,6 +11,8 @@ inline const QString usersFileName = QStringLiteral("s.mpg");
 
 /// Empty when the file is missing. A damaged file throws an Error that names it.
 std::vector<TUtilizator> loadUsers(Transaction& tx);
+/// The records of a users file's bytes; throws Error, as loadUsers, unless they are one.
+std::vector<TUtilizator> parseUsers(const QByteArray& file);
 void saveUsers(WriteTransaction& tx, const std::vector<TUtilizator>& users);
 /// Replaces the passwords that an earlier edition kept in the clear by their digests.
 void protectPasswords(WriteTransaction& tx);

@@ -18,6 +18,10 @@ public:
 
     /// The subfolder of the lock and the journal, which archives and restores pass by.
     static constexpr auto controlFolder = "Control";
+    /// Takes a new content in the transaction that replaces the folder's data as a whole, and in no
+    /// other. A run that began on the data before must write nothing: its cashier, its counters and
+    /// its reading of every table belong to data that are gone.
+    static constexpr auto replacementMark = "Restaurare.id";
 
     explicit Database(QString folder, Owner owner = Owner::Us) : folder_(std::move(folder)), owner_(owner) {}
 
@@ -38,6 +42,8 @@ private:
     /// Whether this run has looked for work that an earlier one left in `Control`.
     bool lookedForLeftWork_ = false;
     std::uint64_t epoch_ = 0;
+    /// What the replacement mark held at this run's first transaction, or since its own replacement.
+    std::optional<std::optional<QByteArray>> replacementMarkSeen_;
     std::map<QString, TableIndexes> indexes_;
 };
 

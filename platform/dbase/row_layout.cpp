@@ -60,6 +60,23 @@ RowLayout::RowLayout(QString table, const Columns& columns, const void* sample) 
     }
 }
 
+void RowLayout::requireColumnsOf(const Table& table) const
+{
+    const auto kindOf = [](const Field& field) {
+        if (field.isNumber())
+            return "numerica";
+        if (field.isDate())
+            return "de tip data";
+        return field.type == 'C' ? "de tip text" : "";
+    };
+    for (const Slot& slot : slots_) {
+        const Field& stored = table.field(slot.field.name);
+        if (qstrcmp(kindOf(stored), kindOf(slot.field)) != 0)
+            throw Error(QString("Coloana %1 a tabelei %2 nu este %3!")
+                            .arg(slot.field.name, table_, kindOf(slot.field)));
+    }
+}
+
 std::vector<Field> RowLayout::fields() const
 {
     std::vector<Field> fields;

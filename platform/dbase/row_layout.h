@@ -49,6 +49,9 @@ public:
 
     const QString& table() const { return table_; }
     std::vector<Field> fields() const;
+    /// Throws Error, naming the first column that the table lacks or holds as another kind of value
+    /// (text, number, date), which no row could be read from or written into.
+    void requireColumnsOf(const Table& table) const;
 
 private:
     friend class RowCodec;

@@ -4,6 +4,7 @@
 #include "platform/dbase/work_folder.h"
 
 #include <QDir>
+#include <QUuid>
 
 namespace zumiro::dbase {
 
@@ -18,9 +19,10 @@ Transaction::Transaction(Database& db, Lock kind) : db_(db)
     if (db.inTransaction_)
         throw std::logic_error("a transaction is already open");
 
-    if (db.owner_ == Database::Owner::Us)
+    if (db.owner_ == Database::Owner::Us) {
         lock(kind, QDeadlineTimer(db.patience_));
-    else if (kind == Lock::Exclusive)
+        requireDataOfThisRun(kind);
+    } else if (kind == Lock::Exclusive)
         throw std::logic_error("another program's folder is only read");
 
     // Another program keeps no stamps, so nothing about its tables is known to have lasted.
@@ -61,6 +63,18 @@ void Transaction::lock(Lock kind, QDeadlineTimer deadline)
         // A reader that has to mend the folder keeps it to itself this once. Its wait for that is part
         // of the one wait that a transaction may make, or a reader could wait twice as long.
         lock(Lock::Exclusive, deadline);
+}
+
+void Transaction::requireDataOfThisRun(Lock kind)
+{
+    if (db_.replacementMarkSeen_ && kind == Lock::Shared)
+        return;
+    std::optional<QByteArray> mark = readFile(Database::replacementMark);
+    if (!db_.replacementMarkSeen_)
+        db_.replacementMarkSeen_ = std::move(mark);
+    else if (*db_.replacementMarkSeen_ != mark)
+        throw Error("Datele au fost restaurate dintr-o salvare dupa pornirea programului!\n"
+                    "Nu s-a scris nimic: porniti programul din nou!");
 }
 
 void Transaction::finish()
@@ -195,6 +209,8 @@ void WriteTransaction::commit()
     }
     if (!changes.empty())
         journal_->commit(changes);
+    if (newReplacementMark_)
+        adoptReplacementMark();
 
     for (auto& [key, file] : files_) {
         if (file.table)
@@ -295,6 +311,14 @@ void WriteTransaction::removeFile(const QString& name)
     OpenFile& file = reopen(name);
     if (exists(name))
         file.change = {.name = file.name, .remove = true};
+}
+
+QByteArray WriteTransaction::markDataReplaced()
+{
+    // Unlike any mark before, on any computer.
+    newReplacementMark_ = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    writeFile(Database::replacementMark, *newReplacementMark_);
+    return *newReplacementMark_;
 }
 
 void WriteTransaction::setAside(const QString& name, const QString& keptAs)

@@ -145,6 +145,10 @@ protected:
     TableIndexes& indexesOf(const QString& name) { return db_.indexes_[name.toLower()]; }
     /// Lets go of the files and the lock; nothing can be read afterwards.
     void finish();
+    /// The replacement mark that this transaction wrote, which this run takes for its own once it
+    /// commits.
+    std::optional<QByteArray> newReplacementMark_;
+    void adoptReplacementMark() { db_.replacementMarkSeen_ = newReplacementMark_; }
 
     std::optional<Journal> journal_;
     std::map<QString, OpenFile> files_;
@@ -163,6 +167,8 @@ private:
 
     static std::int64_t largest(const Table& table, const QString& column);
     void lock(os::File::Lock kind, QDeadlineTimer deadline);
+    /// Throws Error for a write once the folder's data have been replaced since this run began.
+    void requireDataOfThisRun(os::File::Lock kind);
 
     Database& db_;
     std::optional<FolderLock> lock_;
@@ -295,6 +301,10 @@ public:
     /// a rollback moves it back from: however large, it costs the journal nothing. The name can then
     /// be given another file by replaceFile, and by nothing else.
     void setAside(const QString& name, const QString& keptAs);
+    /// Tells every other run of the program that began on the folder's data that they are replaced
+    /// as a whole, once this transaction commits: from then on they write nothing. Gives the new
+    /// mark, a plain name unlike any before.
+    QByteArray markDataReplaced();
 
 private:
     template <class Row, class Edit>

@@ -71,4 +71,25 @@ void removeAbandonedWork(const QString& controlFolder)
     }
 }
 
+int heldWork(const QString& controlFolder, const QString& prefix, const WorkFolder* own)
+{
+    const QDir control(controlFolder);
+    int held = 0;
+    for (const QString& name : control.entryList({prefix + '*' + holderSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString holderPath = control.filePath(name);
+        if (own && own->path() + holderSuffix == holderPath)
+            continue;
+        try {
+            os::File holder(holderPath, os::File::Mode::Write);
+            if (holder.tryLock(heldByte, os::File::Lock::Exclusive))
+                holder.unlock(heldByte);
+            else
+                ++held;
+        } catch (const Error&) {
+            continue; // removed meanwhile
+        }
+    }
+    return held;
+}
+
 } // namespace zumiro::dbase

@@ -27,4 +27,8 @@ private:
 /// Removes the work folders of `Control` that nobody holds: their holder ended without removing them.
 void removeAbandonedWork(const QString& controlFolder);
 
+/// How many work folders of `Control` with the prefix are held, by this process or another, but for
+/// `own`.
+int heldWork(const QString& controlFolder, const QString& prefix, const WorkFolder* own);
+
 } // namespace zumiro::dbase

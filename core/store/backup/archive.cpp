@@ -6,7 +6,6 @@
 #include "platform/os/file.h"
 
 #include <QDirIterator>
-#include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -119,12 +118,12 @@ struct Candidate {
 /// bytes inside another entry's stream: they are thrown away, and no longer inflated once it has.
 ///
 /// That first pass writes nothing, so that a hostile archive can fill no disk: the places are only
-/// inflated, to know the archive whole and how much room its files take before any is written or
-/// any spare file taken. Then the chain's entries are inflated again into their files.
+/// inflated, to know the archive whole and how much room its files take before any is written. Then the
+/// chain's entries are inflated again into their files.
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, Progress& progress, bool durable, const QString& spare)
-        : path_(path), progress_(progress), durable_(durable), spare_(spare)
+    ArchiveReader(const QString& path, Progress& progress, bool durable)
+        : path_(path), progress_(progress), durable_(durable)
     {
         const os::File archive(path, Mode::Read);
         bytes_ = archive.read(0, archive.size());
@@ -315,9 +314,7 @@ private:
                 found.push_back({entry->name, entry->size});
             check(found);
         }
-        // The sizes of the spare files that each entry overwrites; -1 where it takes new space.
-        const std::vector<std::int64_t> reused = takeSpare(entries, folder);
-        requireRoom(entries, reused, folder);
+        requireRoom(entries, folder);
 
         std::atomic<std::size_t> next = 0, written = 0;
         std::exception_ptr failure;
@@ -331,8 +328,7 @@ private:
                 threads.emplace_back([&, stop = stopping.get_token()] {
                     for (std::size_t index; (index = next++) < entries.size();) {
                         try {
-                            writeEntry(*entries[index], folder + '/' + entries[index]->name,
-                                       reused[index] >= 0, stop);
+                            writeEntry(*entries[index], folder + '/' + entries[index]->name, stop);
                         } catch (const std::exception&) {
                             const std::scoped_lock lock(guard_);
                             if (!failure)
@@ -351,52 +347,12 @@ private:
             std::rethrow_exception(failure);
     }
 
-    /// Moves each spare file of an entry's name into the folder as that entry's file, unless it has a
-    /// second name, whose content must stay, or lies on another volume. Every one leaves the spare,
-    /// durably, before a byte of it is written, so that no crash can leave the spare holding part of
-    /// the archive. Tells the size of each file taken, and -1 for each entry that takes none.
-    std::vector<std::int64_t> takeSpare(const std::vector<Candidate*>& entries, const QString& folder) const
-    {
-        std::vector<std::int64_t> reused(entries.size(), -1);
-        if (spare_.isEmpty() || !QFileInfo(spare_).isDir())
-            return reused;
-        // Listed once, so that the time does not grow with the square of the files.
-        QHash<QString, QString> spareNames;
-        for (const QString& name : QDir(spare_).entryList(QDir::Files | QDir::Hidden))
-            spareNames.insert(name.toCaseFolded(), name);
-        bool taken = false;
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            const auto found = spareNames.constFind(entries[index]->name.toCaseFolded());
-            if (found == spareNames.cend())
-                continue;
-            const QString from = spare_ + '/' + *found;
-            try {
-                if (!os::hasOneName(from))
-                    continue;
-                const std::int64_t size = QFileInfo(from).size();
-                os::renameFile(from, folder + '/' + entries[index]->name);
-                reused[index] = size;
-                taken = true;
-            } catch (const Error&) {
-                // On another volume, say, or refused: the entry takes new space.
-            }
-        }
-        if (taken) {
-            os::syncFolder(spare_);
-            os::syncFolder(folder);
-        }
-        return reused;
-    }
-
-    /// Refuses entries that need more room than the folder's disk has, before any is written. A
-    /// spare file taken lends its own.
-    void requireRoom(const std::vector<Candidate*>& entries, const std::vector<std::int64_t>& reused,
-                     const QString& folder) const
+    /// Refuses entries that need more room than the folder's disk has, before any is written.
+    void requireRoom(const std::vector<Candidate*>& entries, const QString& folder) const
     {
         std::int64_t needed = 0;
-        for (std::size_t index = 0; index < entries.size(); ++index)
-            needed +=
-                std::max<std::int64_t>(0, entries[index]->size - std::max<std::int64_t>(0, reused[index]));
+        for (const Candidate* entry : entries)
+            needed += entry->size;
         // A volume that does not say, as a network share may not, is taken at its word when written.
         const std::int64_t free = os::freeSpace(folder);
         if (free < 0 || needed <= free)
@@ -409,17 +365,14 @@ private:
                         .arg(free / MB));
     }
 
-    void writeEntry(Candidate& entry, const QString& path, bool reused, const std::stop_token& stop)
+    void writeEntry(Candidate& entry, const QString& path, const std::stop_token& stop)
     {
-        // A spare file is overwritten where it lies, and then cut to the entry's size.
-        os::File target(path, reused ? Mode::Write : Mode::Replace);
+        os::File target(path, Mode::Replace);
         if (!inflateInto(&target, entry, stop)) {
             if (stop.stop_requested())
                 return;
             damaged();
         }
-        if (reused)
-            target.resize(entry.size);
         if (durable_)
             target.sync();
     }
@@ -442,7 +395,6 @@ private:
     const QString path_;
     Progress& progress_;
     const bool durable_;
-    const QString spare_;
     QByteArray bytes_;
     std::vector<Candidate> candidates_;
     /// Where the chain has come to.
@@ -487,9 +439,9 @@ void ScrieArhiva(const QString& folder, const QString& archivePath, Progress& pr
 }
 
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
-                 const QString& progressText, bool durable, const ArchiveCheck& check, const QString& spare)
+                 const QString& progressText, bool durable, const ArchiveCheck& check)
 {
-    ArchiveReader reader(archivePath, progress, durable, spare);
+    ArchiveReader reader(archivePath, progress, durable);
     progress.start(progressText, reader.steps());
     reader.extractInto(folder, check);
 }

@@ -38,15 +38,9 @@ constexpr std::int64_t largestArchivedFile = std::numeric_limits<qint32>::max();
 /// whole, its names fit a disk, the check accepts its entries and the folder's disk has room for
 /// them. Only then are they written; should that fail or the user stop, what was written until then
 /// stays. When `durable`, the files are on the disk before it returns.
-///
-/// Given `spare`, a folder of files that nothing needs any longer, each of them that has the name of
-/// an entry in any letter case, and no second name, is moved into the folder once the check has
-/// accepted the entries, wherever it can be renamed there, and overwritten by that entry: which
-/// spares the disk both taking new space and freeing the old. Its space counts as room. Those files
-/// are gone from `spare` even when the archive is then refused or writing fails.
 void DesfaArhiva(const QString& archivePath, const QString& folder, Progress& progress,
                  const QString& progressText = "Desfac baza de date...", bool durable = false,
-                 const ArchiveCheck& check = {}, const QString& spare = {});
+                 const ArchiveCheck& check = {});
 
 /// What is said of an archive whose bytes are not what the program writes.
 Error damagedArchive(const QString& archivePath);

@@ -18,9 +18,14 @@ bool CreeazaArhiva(Session& session, const QString& archivePath, Progress& progr
 bool restoreDataFolder(Session& session, const QString& archivePath, Progress& progress);
 
 /// Finishes what a restore that ended on the way left beside the program: DataBAK takes what it kept
-/// of the data when it had committed, the DataBAK before becoming the spare, and that copy goes
-/// when it had not.
+/// of the data when it was the last to commit, and that copy goes otherwise. One process at a time,
+/// under the data folder's write lock.
 void finishInterruptedRestore(Session& session);
+
+/// This run tells the others that it works on the data folder for as long as it lasts.
+void holdDataInUse(Session& session);
+/// How many other runs of the program, on this computer or another, work on the data folder.
+int othersWithDataInUse(const Session& session);
 
 /// "21122026_0.zmr" in the folder, with the first number that no file has.
 QString dailyArchivePath(const QString& folder, QDate today);

@@ -115,7 +115,7 @@ void FoldersPanel::chooseBackups()
     if (isEmptiedByProgram(session_.folders, *folder)) {
         showError("Stabilire cale salvari",
                   "\nNu puteti salva aici!\nProgramul goleste sau inlocuieste acest director."
-                  "\nAlegeti alta cale decat baza de date, directoarele ei, DataBAK, SpatiuLiber sau Temp!");
+                  "\nAlegeti alta cale decat baza de date, directoarele ei, DataBAK sau Temp!");
         return;
     }
     if (!canWriteIn(*folder)) {

@@ -25,9 +25,16 @@ bool RestaureazaArhiva(Session& session, const QString& archivePath)
         showError("Restaurare date", "Restaurare esuata!\n" + error.message());
         return false;
     }
-    if (restored)
-        showInfo("Informatie", "Restaurare incheiata cu succes !\nVa rog sa porniti programul din nou !");
-    else
+    if (restored) {
+        QString others;
+        if (const int open = othersWithDataInUse(session); open > 0)
+            others = QString("\n\nDatele sunt deschise si pe %1: acolo nu se mai scrie nimic, porniti "
+                             "programul din nou si pe %2!")
+                         .arg(open == 1 ? "un alt calculator" : QString("alte %1 calculatoare").arg(open),
+                              open == 1 ? "acela" : "acelea");
+        showInfo("Informatie",
+                 "Restaurare incheiata cu succes !\nVa rog sa porniti programul din nou !" + others);
+    } else
         showError("Incarcare date", "\nNu pot scrie pe harddisk!");
     return restored;
 }

@@ -60,6 +60,7 @@ std::exception_ptr prepareData(Session& session, Progress& progress)
         // DataBAK waits for the next start; the data are whole either way.
     }
     CreeazaTabele(session.db);
+    holdDataInUse(session);
     if (const QString notClosed = finishClosingOfYears(session); !notClosed.isEmpty())
         showError("Initializare An Nou",
                   QString("\nAnul %1 nu a putut fi inchis; nu mai operati in el!\n").arg(AnFiscal - 1) +

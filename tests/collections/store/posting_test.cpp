@@ -69,6 +69,21 @@ TEST_F(Receipts, ACashReceiptTakesOneNumberForAllItsLines)
     EXPECT_EQ(CalcGrilePlata(now(), march15, settings).total(), 50 + 9 + 70);
 }
 
+/// A receipt without its series cannot be told from another cashier's receipt of that number.
+TEST_F(Receipts, ACashierWithoutASeriesPostsNoReceipt)
+{
+    user = {.NUME = "MARIA", .GRAD = Grad::Casier};
+    try {
+        pay(*this, {{50}});
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Casierul MARIA nu are serie de chitante!\nNu s-a operat nimic: "
+                                   "administratorul trebuie sa-i completeze seria la utilizatori.");
+    }
+    EXPECT_EQ(now(), start);
+    EXPECT_THAT(all<Chitante>(), testing::IsEmpty());
+}
+
 TEST_F(Receipts, APaymentTakenElsewhereIsNotOverwritten)
 {
     const Posting stale = postingOf(now(), {{50}}, march15);

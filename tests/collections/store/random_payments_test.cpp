@@ -206,6 +206,7 @@ TEST(RandomPayments, AreStoredAndThenUndoneToTheLastLeu)
 {
     Office office;
     office.setToday(UltimaZiAn()); // the payments fall on days across the year
+    ScrieSet(office.db, "ADMIN", "SERIA", "AB");
     const TUtilizator& user = office.session.UtilizatorCurent;
     RandomTown random;
     QSet<QString> kinds;

@@ -60,6 +60,7 @@ struct ReceiptWindows : testing::Test, Office {
 TEST_F(ReceiptWindows, ACashierCancelsOnlyHerOwnLastReceipt)
 {
     const TUtilizator maria{.NUME = "MARIA", .GRAD = Grad::Casier};
+    ScrieSet(session.db, "MARIA", "SERIA", "CS");
     const TUtilizator admin = std::exchange(user, maria);
     pay(*this, {{10, 5}});
     user = admin;
@@ -72,7 +73,7 @@ TEST_F(ReceiptWindows, ACashierCancelsOnlyHerOwnLastReceipt)
         EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti anula chitanta altuia!"));
 
         choose(history, "CasierF", "MARIA");
-        EXPECT_THAT(gridRows(history, "Cx"), ElementsAre("15.03.2027|Chitanta||1|POP ION|MARIA|15"));
+        EXPECT_THAT(gridRows(history, "Cx"), ElementsAre("15.03.2027|Chitanta|CS|1|POP ION|MARIA|15"));
         EXPECT_THAT(gridColumn(history, "Dx", "TOTAL"), ElementsAre("10", "5"));
         cancelSelected(history);
         EXPECT_THAT(clerk.said(), HasSubstr("Nu puteti anula decat ultima chitanta!"))

@@ -1,5 +1,8 @@
+#include "core/rules/password.h"
 #include "core/store/backup/data_backup.h"
+#include "core/store/login.h"
 #include "core/store/settings_file.h"
+#include "core/store/users_file.h"
 #include "core/ui/backup/backup_window.h"
 #include "core/ui/backup/remote_copy_window.h"
 #include "core/ui/backup/remote_dialogs.h"
@@ -113,6 +116,59 @@ TEST_F(BackupWindows, SavesOverAnArchiveAndRestoresFromIt)
     EXPECT_TRUE(restore());
     EXPECT_THAT(clerk.said(), HasSubstr("Va rog sa porniti programul din nou !"));
     EXPECT_EQ(office.all<Gospodar>().size(), 1u);
+}
+
+/// An operator may restore, but gets no level by it: the folder's accounts stay unless the
+/// administrator restores a backup that carries accounts of its own.
+TEST_F(BackupWindows, ARestoreKeepsTheAccountsUnlessTheAdministratorBringsOthers)
+{
+    const auto holdUsers = [&](const std::vector<TUtilizator>& users) {
+        WriteTransaction tx(office.db);
+        saveUsers(tx, users);
+        tx.commit();
+    };
+    const auto usersFile = [&] { return os::readFile(folders.CaleDate + "/s.mpg"); };
+    Progress silentProgress;
+    holdUsers({{.NUME = "ADMIN", .PAROLA = protectPassword("123"), .GRAD = Grad::Admin},
+               {.NUME = "OPERATOR", .PAROLA = protectPassword("ACASA"), .GRAD = Grad::Admin}});
+    const QString fromElsewhere = office.scratch("elsewhere.zmr");
+    ASSERT_TRUE(CreeazaArhiva(office.session, fromElsewhere, silentProgress));
+    QFile::remove(folders.CaleDate + "/s.mpg");
+    const QString withoutUsers = office.scratch("without.zmr");
+    ASSERT_TRUE(CreeazaArhiva(office.session, withoutUsers, silentProgress));
+
+    holdUsers({{.NUME = "ADMIN", .PAROLA = protectPassword("PAROLA"), .GRAD = Grad::Admin},
+               {.NUME = "OPERATOR", .PAROLA = protectPassword("ROL"), .GRAD = Grad::OperatorDeRol},
+               {.NUME = "CASIER", .PAROLA = protectPassword("CASA"), .GRAD = Grad::Casier}});
+    const QByteArray own = usersFile();
+    const auto restore = [&](const TUtilizator& who, const QString& from) {
+        office.session.UtilizatorCurent = who;
+        clerk.answer("Continuam operatiunea?", Raspuns::Da);
+        clerk.pick({from});
+        EXPECT_TRUE(pressInBackupWindow("LoadB")) << from.toStdString();
+        const std::string said = clerk.said();
+        EXPECT_THAT(said, HasSubstr("Restaurare incheiata cu succes !"));
+        return said;
+    };
+    for (const QString& from : {fromElsewhere, withoutUsers}) {
+        restore({.NUME = "OPERATOR", .GRAD = Grad::OperatorDeRol}, from);
+        EXPECT_EQ(usersFile(), own) << from.toStdString();
+        EXPECT_FALSE(VerificaUtilizator(office.db, "OPERATOR", "ACASA"));
+        EXPECT_EQ(VerificaUtilizator(office.db, "OPERATOR", "ROL")->GRAD, Grad::OperatorDeRol);
+    }
+    // Another computer has the data open meanwhile, and is told of.
+    Folders elsewhere = Folders::local(office.scratch("other"));
+    elsewhere.CaleDate = folders.CaleDate;
+    Session other(elsewhere);
+    holdDataInUse(other);
+    EXPECT_THAT(restore({.NUME = "ADMIN", .GRAD = Grad::Admin}, withoutUsers),
+                HasSubstr("Datele sunt deschise si pe un alt calculator: acolo nu se mai scrie "
+                          "nimic, porniti programul din nou si pe acela!"));
+    EXPECT_EQ(usersFile(), own);
+    other.dataInUse.reset();
+    restore({.NUME = "ADMIN", .GRAD = Grad::Admin}, fromElsewhere);
+    EXPECT_EQ(VerificaUtilizator(office.db, "OPERATOR", "ACASA")->GRAD, Grad::Admin);
+    EXPECT_FALSE(VerificaUtilizator(office.db, "CASIER", "CASA"));
 }
 
 TEST_F(BackupWindows, AtCloseTheDaysArchiveIsWrittenAndSent)

@@ -4,6 +4,7 @@
 #include "core/store/output_files.h"
 #include "core/store/schema.h"
 #include "core/store/settings_file.h"
+#include "core/store/users_file.h"
 #include "platform/base/error.h"
 #include "tests/support/child_process.h"
 #include "tests/support/office.h"
@@ -39,6 +40,17 @@ Files withTables(const QString& mark, Files files)
     return files;
 }
 
+/// The bytes of a users file that holds these accounts.
+QByteArray usersFileOf(const std::vector<TUtilizator>& users)
+{
+    const QTemporaryDir folder;
+    Database db(folder.path());
+    WriteTransaction tx(db);
+    saveUsers(tx, users);
+    tx.commit();
+    return os::readFile(folder.filePath(usersFileName));
+}
+
 QByteArray number(qsizetype value)
 {
     const qint32 little = qToLittleEndian(qint32(value));
@@ -69,8 +81,16 @@ struct Stopping : Progress {
     int calls = 0;
 };
 
+/// The administrator's run of the program, whose restores bring back the archive's accounts.
+struct AdministratorsRun : Session {
+    explicit AdministratorsRun(const QString& programFolder) : Session(Folders::local(programFolder))
+    {
+        UtilizatorCurent = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+    }
+};
+
 const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments) {
-    Session session(Folders::local(arguments[0]));
+    AdministratorsRun session(arguments[0]);
     if (arguments.size() > 2)
         test::atFileOperation(arguments[2].toInt(), test::ChildProgram::die);
     restoreDataFolder(session, arguments[1], silent);
@@ -79,10 +99,18 @@ const test::ChildProgram dyingRestore("restore", [](const QStringList& arguments
 /// Says when it begins, so that the moments of a kill fall within the restore itself.
 const test::ChildProgram restoreTellingItsStart("restore, telling its start",
                                                 [](const QStringList& arguments) {
-                                                    Session session(Folders::local(arguments[0]));
+                                                    AdministratorsRun session(arguments[0]);
                                                     os::writeFile(arguments[2], "");
                                                     restoreDataFolder(session, arguments[1], silent);
                                                 });
+
+/// What a start of the program does first, from a program folder on a data folder.
+const test::ChildProgram startBeside("a start beside a restore", [](const QStringList& arguments) {
+    Folders where = Folders::local(arguments[0]);
+    where.CaleDate = arguments[1];
+    Session session(where);
+    finishInterruptedRestore(session);
+});
 
 /// Each payment adds a row and moves the counter, so a consistent state has as many of both.
 const test::ChildProgram cashier("cashier during a backup", [](const QStringList& arguments) {
@@ -109,7 +137,9 @@ protected:
     Files data()
     {
         const ReadTransaction tx(office.db);
-        return test::filesOf(folders.CaleDate);
+        Files files = test::filesOf(folders.CaleDate);
+        files.erase(Database::replacementMark); // the folder's, which each restore makes anew
+        return files;
     }
 
     void holdInDataBAK(const Files& files)
@@ -149,7 +179,9 @@ protected:
         return now == restored;
     }
 
-    const Files saved = withTables("saved", {{"A.dbf", "saved table"}, {"s.mpg", "saved users"}});
+    const Files saved =
+        withTables("saved", {{"A.dbf", "saved table"},
+                             {"s.mpg", usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}})}});
     const Files later = {{"A.dbf", "a later, longer table"}, {"New.rtf", "later template"}};
 
     test::Office office;
@@ -355,6 +387,118 @@ TEST_F(DataBackup, ARestoreKilledAtRandomLeavesTheOldDataOrTheNew)
     EXPECT_GE(killed, 20);
 }
 
+/// A restore run beside a start from a second program folder on the same data folder, a second
+/// instance of this program folder, or a second restore, at moments drawn at random over it and also
+/// at its commit: DataBAK is each time a whole copy of what one committed restore replaced, and
+/// nothing is left in `Control` or beside DataBAK, here or in the other program folder.
+TEST_F(DataBackup, TheCopyOfARestoreSurvivesWhateverStartsBesideIt)
+{
+    Files large = saved;
+    for (int file = 0; file < 8; ++file)
+        large[QString("Mare%1.rtf").arg(file)] = QByteArray(1 << 20, char('a' + file));
+    holdOnly(large);
+    CreeazaArhiva(office.session, archive, silent);
+    const Files second = withTables("second", {{"B.dbf", "second"}, {"s.mpg", saved.at("s.mpg")}});
+    const QString secondArchive = office.scratch("second.zmr");
+    os::writeFile(secondArchive, archiveOf(second));
+    const QString otherProgram = office.scratch("other");
+    const QString started = office.scratch("started");
+
+    enum Beside { OtherProgramFolder, SecondInstance, SecondRestore };
+    // Tells whether the one beside restored, and committed.
+    const auto runBeside = [&](Beside beside) -> std::unique_ptr<QProcess> {
+        switch (beside) {
+        case OtherProgramFolder: return startBeside.start({otherProgram, folders.CaleDate});
+        case SecondInstance: return startBeside.start({folders.CaleProgram, folders.CaleDate});
+        case SecondRestore:
+            return restoreTellingItsStart.start({folders.CaleProgram, secondArchive, started + "2"});
+        }
+        return nullptr;
+    };
+    /// The next start finds one restore's data, and DataBAK holding what the last committed replaced.
+    const auto check = [&](Beside beside, bool secondCommitted, const std::string& round) {
+        Session next(Folders::local(folders.CaleProgram));
+        finishInterruptedRestore(next);
+        EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"journal", "lock"}))
+            << round;
+        EXPECT_EQ(QDir(folders.CaleProgram).entryList({"DataBAK*"}, QDir::Dirs), QStringList{"DataBAK"})
+            << round;
+        EXPECT_THAT(QDir(otherProgram).entryList({"DataBAK*"}, QDir::Dirs), testing::IsEmpty()) << round;
+        const Files now = data(), kept = test::filesOf(DataBAK);
+        if (beside != SecondRestore || !secondCommitted) {
+            EXPECT_TRUE(now == large) << round;
+            EXPECT_TRUE(kept == later) << round;
+        } else if (now == second) {
+            EXPECT_TRUE(kept == large) << round << ": the second committed last";
+        } else {
+            EXPECT_TRUE(now == large) << round;
+            EXPECT_TRUE(kept == second) << round << ": the first committed last";
+        }
+    };
+    const auto prepare = [&] {
+        holdOnly(later);
+        holdInDataBAK({{"A.dbf", "from the restore before"}});
+        StergeDirector(otherProgram);
+        os::makeFolder(otherProgram);
+        QFile::remove(started);
+        QFile::remove(started + "2");
+    };
+
+    // How long a whole one takes here.
+    prepare();
+    QElapsedTimer took;
+    took.start();
+    ASSERT_EQ(restoreTellingItsStart.run({folders.CaleProgram, archive, started}), 0);
+    const qint64 restoreTime = took.elapsed();
+    RecordProperty("milliseconds", int(restoreTime));
+
+    for (const Beside beside : {OtherProgramFolder, SecondInstance, SecondRestore}) {
+        for (int round = 0; round < 20; ++round) {
+            prepare();
+            const auto restore = restoreTellingItsStart.start({folders.CaleProgram, archive, started});
+            restore->waitForStarted();
+            while (!QFile::exists(started) && restore->state() != QProcess::NotRunning)
+                QThread::msleep(1);
+            QThread::msleep(QRandomGenerator::global()->bounded(restoreTime + 1));
+            const auto other = runBeside(beside);
+            EXPECT_EQ(test::ChildProgram::wait(*restore), 0);
+            const int otherEnded = test::ChildProgram::wait(*other);
+            check(beside, otherEnded == 0,
+                  QString("beside %1, round %2").arg(beside).arg(round).toStdString());
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+
+    // Forced between the commit and the step that gives DataBAK the copy: at the first lock after
+    // the data folder took the restore's mark.
+    const QString markPath = folders.CaleDate + '/' + Database::replacementMark;
+    const auto markNow = [&] {
+        QFile file(markPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Beside beside : {OtherProgramFolder, SecondInstance, SecondRestore}) {
+        prepare();
+        const QByteArray before = markNow();
+        bool fired = false, secondCommitted = false;
+        os::setFileHook([&](os::FileOperation operation, const QString& path) {
+            if (fired || operation != os::FileOperation::Open || !path.endsWith("/Control/lock") ||
+                markNow() == before)
+                return;
+            fired = true;
+            const auto other = runBeside(beside);
+            secondCommitted = test::ChildProgram::wait(*other) == 0;
+        });
+        // A run of its own, since the restores of the rounds before have replaced the data of this one.
+        AdministratorsRun restoring(folders.CaleProgram);
+        const bool done = restoreDataFolder(restoring, archive, silent);
+        os::setFileHook({});
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(fired) << beside;
+        check(beside, secondCommitted, QString("at the commit, beside %1").arg(beside).toStdString());
+    }
+}
+
 } // namespace
 } // namespace zumiro
 
@@ -383,6 +527,16 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         pag8.truncate(headerLength - 32 + 1);
         pag8[4] = pag8[5] = pag8[6] = pag8[7] = 0;
     }
+    // Its SOLD4 held as text of the same width.
+    Files textualSold4 = saved;
+    {
+        QByteArray& pag8 = textualSold4.at("Pag8.dbf");
+        const qint16 headerLength = qFromLittleEndian<qint16>(pag8.constData() + 8);
+        const qsizetype lastField = headerLength - 1 - 32;
+        ASSERT_EQ(pag8.mid(lastField, 5), "SOLD4");
+        ASSERT_EQ(pag8[lastField + 11], 'N');
+        pag8[lastField + 11] = 'C';
+    }
     const QString longName = QString(300, 'n') + ".rtf";
     const std::pair<Files, const char*> cases[] = {
         {{{"a.txt", "1"}, {"b.txt", "2"}, {"c.txt", "3"}},
@@ -397,6 +551,12 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         {{}, "Arhiva a.zmr este deteriorata!"},
         {oneByteTables, "nu este o salvare buna a bazei de date: Tabela Gospodar.dbf este deteriorata!"},
         {shortPag8, "nu este o salvare buna a bazei de date: Tabela Pag8.dbf nu are coloana SOLD4!"},
+        {textualSold4,
+         "nu este o salvare buna a bazei de date: Coloana SOLD4 a tabelei Pag8.dbf nu este numerica!"},
+        {withTables("saved", {{"Chitante.dbf", "x"}}),
+         "nu este o salvare buna a bazei de date: Tabela Chitante.dbf este deteriorata!"},
+        {withTables("saved", {{"CHITANTE.DBF", "x"}, {"Popriri.dbf", "x"}}),
+         "nu este o salvare buna a bazei de date: Tabela Chitante.dbf este deteriorata!"},
         {withTables("saved", {{longName, "a template"}}),
          "Arhiva contine un fisier cu numele mai lung de 255 de caractere, care nu poate fi scris pe disc: "
          "nnnnnnnnnn"},
@@ -428,6 +588,139 @@ TEST_F(DataBackup, RefusesAnArchiveThatIsNoDataFolder)
         EXPECT_EQ(test::filesOf(DataBAK), before) << reason;
         EXPECT_EQ(QDir(folders.CaleDate + "/Control").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   (QStringList{"journal", "lock"}));
+    }
+    // A table that the program does not make is the town hall's own business.
+    const Files ownTable = withTables("saved", {{"Altele.dbf", "x"}});
+    os::writeFile(archive, archiveOf(ownTable));
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    EXPECT_EQ(data(), ownTable);
+}
+
+/// A run that began on the data that a restore replaced, here or on another computer, writes nothing
+/// afterwards, neither a receipt nor a change of the register, and the restore says that it is there.
+TEST_F(DataBackup, AProgramOpenBeforeARestoreWritesNothingAfterIt)
+{
+    holdOnly(withTables("before", {}));
+    os::writeFile(archive, archiveOf(saved));
+    Folders elsewhere = Folders::local(office.scratch("other"));
+    elsewhere.CaleDate = folders.CaleDate;
+    Session other(elsewhere);
+    office.add(Gospodar{.IDGOS = 2, .NUMEP = "before"});
+    EXPECT_EQ(ReadTransaction(other.db).all<Gospodar>().size(), 2u);
+    holdDataInUse(other);
+    EXPECT_EQ(othersWithDataInUse(office.session), 1);
+
+    ASSERT_TRUE(restoreDataFolder(office.session, archive, silent));
+    EXPECT_EQ(othersWithDataInUse(office.session), 1);
+    const Files restored = data();
+    const std::pair<const char*, std::function<void(WriteTransaction&)>> writes[] = {
+        {"a receipt", [](WriteTransaction& tx) { tx.insert(Chitante{.IDCHIT = 1, .IDGOS = 1, .NR = 1}); }},
+        {"a change of the register",
+         [](WriteTransaction& tx) {
+             tx.update<Gospodar>("IDGOS", 1, [](Gospodar& row) { row.NUMEP = "X"; });
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        try {
+            WriteTransaction tx(other.db);
+            write(tx);
+            tx.commit();
+            ADD_FAILURE() << what;
+        } catch (const Error& error) {
+            EXPECT_THAT(
+                error.message().toStdString(),
+                testing::HasSubstr("Datele au fost restaurate dintr-o salvare dupa pornirea programului!"))
+                << what;
+        }
+        EXPECT_EQ(data(), restored) << what;
+    }
+    EXPECT_EQ(ReadTransaction(other.db).all<Gospodar>().front().NUMEP, "saved") << "it may still read";
+
+    // The restoring run, and every run that begins after it, goes on writing.
+    office.add(Gospodar{.IDGOS = 3});
+    Session next(elsewhere);
+    WriteTransaction tx(next.db);
+    tx.insert(Gospodar{.IDGOS = 4});
+    tx.commit();
+    other.dataInUse.reset();
+    EXPECT_EQ(othersWithDataInUse(office.session), 0);
+}
+
+/// A folder that holds one of the archive's names in two spellings, as a copy made on another system
+/// may, is refused naming them, whichever of them is empty: the restore could replace but one.
+TEST_F(DataBackup, RefusesAFolderThatHoldsATableUnderTwoSpellings)
+{
+    os::writeFile(archive, archiveOf(saved));
+    holdInDataBAK({{"A.dbf", "from the restore before"}});
+    for (const QByteArray second : {"old copy", ""}) {
+        Files twice = later;
+        twice["Gospodar.dbf"] = "the folder's table";
+        holdOnly(twice);
+        // Written past the program's files, which take any spelling of a name for the name.
+        QFile other(folders.CaleDate + "/gospodar.dbf");
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(second) == second.size());
+        other.close();
+        twice["gospodar.dbf"] = second;
+        try {
+            restoreDataFolder(office.session, archive, silent);
+            ADD_FAILURE() << second.toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(
+                error.message().toStdString(),
+                testing::HasSubstr("Baza de date are fisierele Gospodar.dbf, gospodar.dbf, care difera "
+                                   "doar prin litere mari si mici!"));
+        }
+        EXPECT_EQ(data(), twice);
+        EXPECT_EQ(test::filesOf(DataBAK), (Files{{"A.dbf", "from the restore before"}}));
+        EXPECT_EQ(QDir(folders.CaleProgram).entryList({"DataBAK*"}, QDir::Dirs), QStringList{"DataBAK"});
+    }
+}
+
+/// A restore gives no one a level: the folder's accounts stay unless the administrator restores an
+/// archive whose users file reads as one.
+TEST_F(DataBackup, TheFoldersAccountsStayUnlessTheAdministratorRestoresOthers)
+{
+    const QByteArray folders =
+        usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}, {.NUME = "CASIER", .GRAD = Grad::Casier}});
+    const QByteArray archives =
+        usersFileOf({{.NUME = "ADMIN", .GRAD = Grad::Admin}, {.NUME = "OPERATOR", .GRAD = Grad::Admin}});
+    const TUtilizator admin = {.NUME = "ADMIN", .GRAD = Grad::Admin};
+    const TUtilizator operatorDeRol = {.NUME = "OPERATOR", .GRAD = Grad::OperatorDeRol};
+    struct Case {
+        const char* what;
+        TUtilizator restoring;
+        std::optional<QByteArray> inArchive;
+        QString spelling;
+        bool folderHasOne;
+        std::optional<QByteArray> after;
+    };
+    const Case cases[] = {
+        {"an operator's archive without one", operatorDeRol, {}, "s.mpg", true, folders},
+        {"an operator's archive with one", operatorDeRol, archives, "s.mpg", true, folders},
+        {"an operator's archive with one, in capitals", operatorDeRol, archives, "S.MPG", true, folders},
+        {"an operator, no file anywhere", operatorDeRol, archives, "s.mpg", false, {}},
+        {"the administrator's archive without one", admin, {}, "s.mpg", true, folders},
+        {"the administrator's archive whose one does not read", admin, "saved users", "s.mpg", true, folders},
+        {"the administrator's archive with one", admin, archives, "s.mpg", true, archives},
+        {"the administrator's archive with one, in capitals", admin, archives, "S.MPG", true, archives},
+    };
+    for (const Case& c : cases) {
+        Files inArchive = saved;
+        inArchive.erase("s.mpg");
+        if (c.inArchive)
+            inArchive[c.spelling] = *c.inArchive;
+        os::writeFile(archive, archiveOf(inArchive));
+        holdOnly(c.folderHasOne ? Files{{"s.mpg", folders}} : Files{});
+        office.session.UtilizatorCurent = c.restoring;
+        ASSERT_TRUE(restoreDataFolder(office.session, archive, silent)) << c.what;
+
+        Files expected = inArchive;
+        expected.erase(c.spelling);
+        if (c.after)
+            expected["s.mpg"] = *c.after; // under the folder's spelling, as every table
+        EXPECT_TRUE(data() == expected) << c.what;
+        EXPECT_EQ(test::filesOf(DataBAK).contains("s.mpg"), c.after == c.inArchive && c.folderHasOne)
+            << c.what << ": DataBAK keeps the users file that was replaced, and only that";
     }
 }
 
@@ -493,55 +786,31 @@ TEST_F(DataBackup, RefusesAnArchiveThatNeedsMoreRoomThanTheDiskHas)
     EXPECT_EQ(data(), large);
 }
 
-/// The DataBAK that a committed restore gives up becomes the spare, whose files of the archive's names
-/// the next restore takes, in any letter case, and overwrites, unless one has a second name: DataBAK
-/// is each time a whole copy of what the restore replaced, and the space taken counts as room.
-/// Where the spare's files cannot be moved into the data folder, as from another volume, the
-/// restore writes new ones, and the spare lends no room.
-TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
+/// Each restore writes into new space and keeps no third copy: DataBAK is each time a whole copy of
+/// what the restore replaced, the one before goes, a file of it with a second name elsewhere keeps
+/// that name's content, and every byte of the archive needs room.
+TEST_F(DataBackup, EachRestoreWritesIntoNewSpaceAndGivesUpTheDataBAKBefore)
 {
-    const QString spare = folders.restoreSpare();
     os::writeFile(office.scratch("elsewhere.dbf"), "someone's own");
-    // Spelt otherwise than the archive that overwrites them, once they are the spare.
     const Files initial = {{"a.DBF", "a later, longer table"}, {"new.RTF", "later template"}};
     holdOnly(initial);
     holdInDataBAK({{"A.dbf", "from the restore before"}, {"old.txt", "in no archive"}});
     ASSERT_TRUE(os::linkFile(office.scratch("elsewhere.dbf"), DataBAK + "/Pag1.dbf"));
-    const Files before = test::filesOf(DataBAK);
 
-    const Files first = withTables("first", {{"s.mpg", "users"}});
+    const Files first = withTables("first", {{"Note.txt", "notes"}});
     const Files second = withTables("second", {{"A.dbf", "second"}, {"New.rtf", "template"}});
-    // Shorter than the spare's file of its name, and longer.
-    const Files third =
-        withTables("third", {{"A.dbf", "third table"}, {"New.rtf", "a template longer than before"}});
     const auto total = [](const Files& files) {
         std::int64_t bytes = 0;
         for (const auto& [name, content] : files)
             bytes += content.size();
         return bytes;
     };
-
-    int taken = 0;
-    bool refuseMoves = false;
-    os::setFileHook([&](os::FileOperation operation, const QString& path) {
-        // A spare file taken into the restore's work folder.
-        if (operation != os::FileOperation::Rename ||
-            !QFileInfo(QFileInfo(path).path()).fileName().startsWith("GMT-"))
-            return;
-        if (refuseMoves)
-            throw Error("another volume");
-        ++taken;
-    });
     std::int64_t free = -1;
     os::setFreeSpaceQuery([&](const QString&) { return free; });
-    const auto cleanUp = qScopeGuard([] {
-        os::setFileHook({});
-        os::setFreeSpaceQuery({});
-    });
+    const auto cleanUp = qScopeGuard([] { os::setFreeSpaceQuery({}); });
     const auto restore = [&](const Files& files) {
         os::writeFile(archive, archiveOf(files));
         const Files replaced = data();
-        taken = 0;
         const bool done = restoreDataFolder(office.session, archive, silent);
         EXPECT_TRUE(done);
         EXPECT_TRUE(nextStartFindsOneOrTheOther(replaced, files, {}));
@@ -549,33 +818,54 @@ TEST_F(DataBackup, EachRestoreWritesIntoTheSpaceOfTheDataBAKBefore)
     };
 
     ASSERT_TRUE(restore(first));
-    EXPECT_EQ(taken, 0);
     EXPECT_EQ(test::filesOf(DataBAK), initial);
-    EXPECT_EQ(test::filesOf(spare), before);
-
-    ASSERT_TRUE(restore(second));
-    EXPECT_EQ(taken, 1);
-    EXPECT_EQ(test::filesOf(DataBAK), first);
-    EXPECT_EQ(test::filesOf(spare), initial);
     EXPECT_EQ(os::readFile(office.scratch("elsewhere.dbf")), "someone's own");
-
-    // Only the bytes that the spare's files do not hold need room.
-    free = total(third) - QByteArray("third table").size() - initial.at("new.RTF").size();
-    ASSERT_TRUE(restore(third));
-    EXPECT_EQ(taken, 2);
-    EXPECT_EQ(test::filesOf(DataBAK), second);
-    EXPECT_EQ(test::filesOf(spare), first);
-
-    refuseMoves = true;
-    free = total(first) - 1;
-    os::writeFile(archive, archiveOf(first));
+    free = total(second) - 1;
+    os::writeFile(archive, archiveOf(second));
     EXPECT_THAT([&] { restoreDataFolder(office.session, archive, silent); }, FailsWith("are nevoie de"));
-    EXPECT_FALSE(nextStartFindsOneOrTheOther(third, first, second));
-    EXPECT_EQ(test::filesOf(spare), first);
-    free = total(first);
-    ASSERT_TRUE(restore(first));
-    EXPECT_EQ(test::filesOf(DataBAK), third);
-    EXPECT_EQ(test::filesOf(spare), second);
+    EXPECT_FALSE(nextStartFindsOneOrTheOther(first, second, initial));
+    free = total(second);
+    ASSERT_TRUE(restore(second));
+    EXPECT_EQ(test::filesOf(DataBAK), first);
+    EXPECT_THAT(QDir(folders.CaleProgram).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                testing::Not(testing::Contains("SpatiuLiber")));
+}
+
+/// A folder that a restore keeps beside the program and that is a link, or a file, is named, and
+/// nothing is written or deleted where a link leads.
+TEST_F(DataBackup, RefusesAFolderBesideTheProgramThatIsALinkOrAFile)
+{
+    const QString theirs = office.scratch("theirs");
+    os::makeFolder(theirs);
+    os::writeFile(theirs + "/own.txt", "in no archive");
+    holdOnly(later);
+    os::writeFile(archive, archiveOf(saved));
+    for (const QString& own : {DataBAK, DataBAK + ".nou", DataBAK + ".vechi"}) {
+        for (const bool link : {true, false}) {
+            StergeDirector(DataBAK);
+            if (link)
+                ASSERT_TRUE(QFile::link(theirs, own));
+            else
+                os::writeFile(own, "a file");
+            try {
+                restoreDataFolder(office.session, archive, silent);
+                ADD_FAILURE() << own.toStdString();
+            } catch (const Error& error) {
+                EXPECT_EQ(error.message(),
+                          QDir::toNativeSeparators(own) + ", de langa program, nu este un director, ci " +
+                              (link ? "o legatura catre " + QDir::toNativeSeparators(theirs) : "un fisier") +
+                              "!\nMutati-l de acolo si incercati din nou.");
+            }
+            EXPECT_EQ(data(), later);
+            EXPECT_EQ(test::filesOf(theirs), (Files{{"own.txt", "in no archive"}}));
+            QFile::remove(own);
+        }
+    }
+    // Deleting a link deletes the link alone.
+    ASSERT_TRUE(QFile::link(theirs, DataBAK));
+    EXPECT_TRUE(StergeDirector(DataBAK));
+    EXPECT_FALSE(QFileInfo(DataBAK).isSymLink());
+    EXPECT_EQ(test::filesOf(theirs), (Files{{"own.txt", "in no archive"}}));
 }
 
 /// The time of a restore grows with its files, not with their square, and the user may stop it
