@@ -369,13 +369,17 @@ TEST_F(DataBackup, ARestoreKilledAtRandomLeavesTheOldDataOrTheNew)
     RecordProperty("milliseconds", int(restoreTime));
     ASSERT_TRUE(nextStartFindsOneOrTheOther(later, large, before));
 
-    // A kill drawn after a restore has ended kills nothing, and later restores, which find the space
-    // of the copy given up, end sooner than the one timed: draw until twenty have been killed running.
+    // A kill drawn after a restore has ended kills nothing, and the restores after the timed one may
+    // end sooner, on a disk whose cache is warm or a machine grown idle: draw until twenty have been
+    // killed running, over a shorter time after each draw that came too late.
     int killed = 0, committed = 0;
-    for (int attempt = 0; attempt < 60 && killed < 20; ++attempt) {
+    qint64 drawnOver = restoreTime;
+    for (int attempt = 0; attempt < 100 && killed < 20; ++attempt) {
         const auto restore = startRestore();
-        QThread::msleep(QRandomGenerator::global()->bounded(restoreTime + 1));
+        QThread::msleep(QRandomGenerator::global()->bounded(drawnOver + 1));
         const bool running = restore->state() == QProcess::Running;
+        if (!running)
+            drawnOver = std::max<qint64>(1, drawnOver * 3 / 4);
         restore->kill();
         restore->waitForFinished(-1);
         killed += running && restore->exitStatus() == QProcess::CrashExit;
